@@ -1,0 +1,113 @@
+#include "catalog/search.h"
+
+#include "catalog/catalog.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+
+using namespace Qt::StringLiterals;
+
+namespace catalog {
+
+namespace {
+
+constexpr int kHardDiskChoices = 3;
+constexpr int kRamChoices = 3;
+constexpr int kPriceChoices = 4;
+
+// The no-match line that most cells use; written "NM" in the table below.
+constexpr QStringView kNoMatch = u"няма такива Компютър";
+constexpr QStringView kNoMatchLowerJe = u"Няма такижа Компютър";
+constexpr QStringView kNoMatchCapital = u"Няма такива Компютър";
+
+// A cell that leaves the article list as it is.
+constexpr QStringView kListNotChanged = u"list not changed";
+
+// The search table. One row per hard disk and RAM choice, one column per price
+// choice ("no choice" first). A cell is one of:
+//   - article numbers separated by commas, in the order the lines are
+//     appended ("6, 1, 2" gives "Компютър 6", "Компютър 1", "Компютър 2");
+//   - "NM", the line "няма такива Компютър";
+//   - one of the two other no-match lines, written out;
+//   - "list not changed".
+using Row = std::array<QStringView, 1 + kPriceChoices>;
+constexpr std::array<Row, (1 + kHardDiskChoices) * (1 + kRamChoices)> kSearchTable = {{
+    //  Хард диск / Рам памет       no price choice       " 0-100 лв"  "110-200 лв"  "210-300 лв"  "310-400 лв"
+    /* no choice / no choice */ {u"list not changed",     u"1, 4",     u"2, 7",      u"3, 5",      u"6, 8"},
+    /* no choice / "128 мб"  */ {u"1, 3, 5, 7, 8",        u"1",        u"7",         u"3, 5",      u"8"},
+    /* no choice / "256 мб"  */ {u"1, 2, 5, 6, 8",        u"1",        u"2",         u"5",         u"6, 8"},
+    /* no choice / "512 мб"  */ {u"2, 4, 5",              u"4",        u"2",         u"5",         u"Няма такива Компютър"},
+    /* "40 Гб"   / no choice */ {u"1, 3, 4, 7",           u"1, 4",     u"7",         u"3",         u"Няма такижа Компютър"},
+    /* "40 Гб"   / "128 мб"  */ {u"1, 3, 7",              u"1",        u"7",         u"3",         u"NM"},
+    /* "40 Гб"   / "256 мб"  */ {u"1",                    u"1",        u"NM",        u"NM",        u"NM"},
+    /* "40 Гб"   / "512 мб"  */ {u"4",                    u"4",        u"NM",        u"NM",        u"NM"},
+    /* "80 ГБ"   / no choice */ {u"2, 5, 4, 7, 6, 8",     u"4",        u"2, 7",      u"5",         u"6, 8"},
+    /* "80 ГБ"   / "128 мб"  */ {u"5, 7, 8",              u"NM",       u"7",         u"5",         u"8"},
+    /* "80 ГБ"   / "256 мб"  */ {u"2, 5, 6, 8",           u"NM",       u"2",         u"5",         u"8, 6"},
+    /* "80 ГБ"   / "512 мб"  */ {u"2, 4, 5",              u"4",        u"2",         u"8",         u"5"},
+    /* "120 ГБ"  / no choice */ {u"1, 2, 3, 4, 6",        u"1, 4",     u"2",         u"3",         u"6"},
+    /* "120 ГБ"  / "128 мб"  */ {u"1, 3",                 u"NM",       u"NM",        u"NM",        u"NM"},
+    /* "120 ГБ"  / "256 мб"  */ {u"6, 1, 2",              u"1",        u"2",         u"NM",        u"NM"},
+    /* "120 ГБ"  / "512 мб"  */ {u"2, 4",                 u"4",        u"2",         u"3",         u"NM"},
+}};
+
+// The lines of one cell of the table above.
+std::optional<QStringList> cellLines(QStringView cell)
+{
+    if (cell == kListNotChanged)
+        return std::nullopt;
+    if (cell == u"NM")
+        return QStringList{kNoMatch.toString()};
+    if (cell == kNoMatchLowerJe || cell == kNoMatchCapital)
+        return QStringList{cell.toString()};
+
+    QStringList lines;
+    for (const QStringView token : cell.split(u',')) {
+        bool ok = false;
+        const int number = token.trimmed().toInt(&ok);
+        const std::optional<Article> article = ok ? Article::fromNumber(number) : std::nullopt;
+        Q_ASSERT_X(article.has_value(), "catalog::cellLines", "malformed search table cell");
+        if (article)
+            lines.append(name(*article));
+    }
+    return lines;
+}
+
+} // namespace
+
+QStringList hardDiskItems()
+{
+    return {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s};
+}
+
+QStringList ramItems()
+{
+    return {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s};
+}
+
+QStringList priceItems()
+{
+    return {u" 0-100 лв"_s, u"110-200 лв"_s, u"210-300 лв"_s, u"310-400 лв"_s};
+}
+
+QStringList noMatchLines()
+{
+    return {kNoMatch.toString(), kNoMatchLowerJe.toString(), kNoMatchCapital.toString()};
+}
+
+std::optional<QStringList> searchLines(int hardDisk, int ram, int priceRange)
+{
+    const bool inRange = hardDisk >= -1 && hardDisk < kHardDiskChoices
+                         && ram >= -1 && ram < kRamChoices
+                         && priceRange >= -1 && priceRange < kPriceChoices;
+    if (!inRange)
+        return std::nullopt;
+
+    const auto row = static_cast<std::size_t>((hardDisk + 1) * (1 + kRamChoices) + (ram + 1));
+    const auto column = static_cast<std::size_t>(priceRange + 1);
+    return cellLines(kSearchTable[row][column]);
+}
+
+} // namespace catalog

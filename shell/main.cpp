@@ -1,0 +1,20 @@
+// The shop's program entry: bring up the toolkit, create the main window and
+// run the event loop until the main window is closed.
+#include "shell/Unit1.h"
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // The menus belong to the window, also where a desktop offers a global
+    // menu bar.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication app(argc, argv);
+
+    toolkit::QtDialogs dialogs;
+    TForm1 Form1(dialogs);
+    dialogs.setOwner(&Form1);
+    Form1.show();
+    return app.exec();
+}

@@ -1,0 +1,105 @@
+// The customer summary and the card mask, without any window.
+#include "customer/customer_data.h"
+
+#include <gtest/gtest.h>
+
+using customer::Fields;
+
+namespace {
+
+Fields sampleFields()
+{
+    return {QStringLiteral("Иван"),          QStringLiteral("Петров"),
+            QStringLiteral("Иванов"),        QStringLiteral("8001011234"),
+            QStringLiteral("ул. Солун 4"),   QStringLiteral("0888123456"),
+            QStringLiteral("4111111111111111"), QStringLiteral("12")};
+}
+
+TEST(CustomerSummary, HasTheTenLinesInFieldOrderWithTheCardMasked)
+{
+    const QStringList expected{
+        QStringLiteral("Данни На Потребителя"),
+        QString(),
+        QStringLiteral("Име: Иван"),
+        QStringLiteral("Презиме: Петров"),
+        QStringLiteral("Фамилия: Иванов"),
+        QStringLiteral("ЕГН: 8001011234"),
+        QStringLiteral("Адрес: ул. Солун 4"),
+        QStringLiteral("Телефон: 0888123456"),
+        QStringLiteral("Номер на кредитна карта: ************1111"),
+        QStringLiteral("Номер на ПК: 12"),
+    };
+    EXPECT_EQ(customer::customerSummary(sampleFields()), expected);
+}
+
+TEST(CustomerSummary, WritesFieldsExactlyAsTyped)
+{
+    Fields f = sampleFields();
+    f[0] = QStringLiteral(" ");            // one blank is text
+    f[4] = QStringLiteral("  a\tb  ");     // nothing trimmed
+    f[7] = QStringLiteral("שלום 😀");      // right-to-left and emoji pass through
+    const QStringList lines = customer::customerSummary(f);
+    EXPECT_EQ(lines[2], QStringLiteral("Име:  "));
+    EXPECT_EQ(lines[6], QStringLiteral("Адрес:   a\tb  "));
+    EXPECT_EQ(lines[9], QStringLiteral("Номер на ПК: שלום 😀"));
+}
+
+TEST(CustomerFields, FirstMissingIsTheFirstEmptyOne)
+{
+    Fields f = sampleFields();
+    EXPECT_EQ(customer::firstMissingField(f), std::nullopt);
+    f[7].clear();
+    EXPECT_EQ(customer::firstMissingField(f), 7);
+    f[2].clear();
+    EXPECT_EQ(customer::firstMissingField(f), 2);
+    f[2] = QStringLiteral(" ");
+    EXPECT_EQ(customer::firstMissingField(f), 7);
+    EXPECT_EQ(customer::firstMissingField(Fields{}), 0);
+}
+
+struct MaskCase {
+    const char* card;
+    const char* masked;
+};
+
+class CardMask : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(CardMask, KeepsExactlyTheLastFourCharacters)
+{
+    EXPECT_EQ(customer::maskCardNumber(QString::fromUtf8(GetParam().card)),
+              QString::fromUtf8(GetParam().masked));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardMask,
+    ::testing::Values(
+        MaskCase{"4111111111111111", "************1111"},
+        MaskCase{"4111 1111 1111 1111", "***************1111"}, // blanks are characters
+        MaskCase{"12345", "*2345"},
+        MaskCase{"1234", "1234"},
+        MaskCase{"123", "123"},
+        MaskCase{" ", " "},
+        MaskCase{"", ""},
+        MaskCase{"карта номер", "*******омер"},            // Cyrillic: one character each
+        MaskCase{"12345678😀😀", "******78😀😀"},            // an emoji is one character
+        MaskCase{"😀😀😀😀😀", "*😀😀😀😀"},
+        MaskCase{"😀😀😀😀", "😀😀😀😀"},
+        MaskCase{"abc😀", "abc😀"}));
+
+TEST(CardMask, TheFullNumberIsInNoLineOfTheSummary)
+{
+    const Fields f = sampleFields();
+    for (const QString& line : customer::customerSummary(f))
+        EXPECT_FALSE(line.contains(f[customer::kCardField])) << line.toStdString();
+}
+
+TEST(CardMask, HugeCardNumberKeepsItsLastFour)
+{
+    const QString card = QString(1'000'000, QLatin1Char('7')) + QStringLiteral("4321");
+    const QString masked = customer::maskCardNumber(card);
+    EXPECT_EQ(masked.size(), card.size());
+    EXPECT_TRUE(masked.endsWith(QStringLiteral("*4321")));
+    EXPECT_EQ(masked.count(QLatin1Char('*')), 1'000'000);
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Entering and clearing the customer data from every place that can.
+#include "window_fixture.h"
+
+namespace {
+
+const QString kMissing = QStringLiteral("Не са попълнени всички данни");
+
+template <class Place>
+std::string placeName(const ::testing::TestParamInfo<Place>& param)
+{
+    return param.param.name;
+}
+
+// Where an entry can be started, and whether it reports a missing field.
+struct EntryPlace {
+    const char* name;
+    bool reports;
+};
+
+class CustomerEntry : public WindowTest, public ::testing::WithParamInterface<EntryPlace> {
+protected:
+    void enter()
+    {
+        const QString name = QString::fromLatin1(GetParam().name);
+        if (name == QStringLiteral("Button1")) {
+            form.ShowScreen(form.Panel1);
+            click(form.Button1);
+        } else if (name == QStringLiteral("Button12")) {
+            trigger(form.N8);
+            click(form.Button12);
+        } else {
+            trigger(form.N8);
+            trigger(form.N3);
+        }
+    }
+};
+
+TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
+{
+    typeCustomer();
+    enter();
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_TRUE(dialogs.calls.empty());
+    const QStringList lines = form.memo1->lines();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[0], QStringLiteral("Данни На Потребителя"));
+    EXPECT_EQ(lines[8], QStringLiteral("Номер на кредитна карта: ************1111"));
+    EXPECT_EQ(editTexts(), QStringList(8, QString()));
+}
+
+TEST_P(CustomerEntry, AMissingFieldChangesNothing)
+{
+    trigger(form.N3);
+    click(form.Button2); // start from an empty form
+    typeCustomer();
+    form.Edit8->setText(QString());
+    type(form.memo1, QStringLiteral("ръчно"));
+    const QStringList typed = editTexts();
+    dialogs.calls.clear();
+    enter();
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(form.memo1->text(), QStringLiteral("ръчно"));
+    EXPECT_EQ(editTexts(), typed);
+    if (GetParam().reports) {
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
+        EXPECT_EQ(dialogs.calls[0].text, kMissing);
+    } else {
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
+                         ::testing::Values(EntryPlace{"Button1", true}, EntryPlace{"N3", false},
+                                           EntryPlace{"Button12", false}),
+                         placeName<EntryPlace>);
+
+TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
+{
+    registerCustomer();
+    const QStringList summary = form.memo1->lines();
+    click(form.Button1);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kMissing);
+    EXPECT_EQ(form.memo1->lines(), summary);
+}
+
+TEST_F(WindowTest, ASecondCustomerReplacesTheFirst)
+{
+    registerCustomer();
+    type(form.memo1, QStringLiteral("бележка"));
+    typeCustomer();
+    form.Edit1->setText(QStringLiteral("Мария"));
+    click(form.Button1);
+    const QStringList lines = form.memo1->lines();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines[2], QStringLiteral("Име: Мария"));
+    EXPECT_FALSE(form.memo1->text().contains(QStringLiteral("бележка")));
+}
+
+TEST_F(WindowTest, TheFullCardNumberCannotBeBroughtBack)
+{
+    trigger(form.N3);
+    typeCustomer();
+    click(form.Button1);
+    form.Edit7->setFocus();
+    form.Edit7->undo();
+    QTest::keyClick(form.Edit7, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Edit7->text(), QString());
+    EXPECT_FALSE(form.memo1->text().contains(QStringLiteral("4111111111111111")));
+}
+
+// Where the customer data can be cleared, and the screen that shows after.
+struct ClearPlace {
+    const char* name;
+    const char* screenAfter;
+};
+
+class CustomerClear : public WindowTest, public ::testing::WithParamInterface<ClearPlace> {};
+
+TEST_P(CustomerClear, EmptiesMemo1AndTheFieldsOnly)
+{
+    registerCustomer();
+    trigger(form.N6);
+    const QStringList copy = form.memo9->lines();
+    trigger(form.N3);
+    type(form.Edit3, QStringLiteral("наполовина"));
+    const QString name = QString::fromLatin1(GetParam().name);
+    if (name == QStringLiteral("Button2")) {
+        click(form.Button2);
+    } else if (name == QStringLiteral("N4")) {
+        trigger(form.N6);
+        trigger(form.N4);
+    } else {
+        trigger(form.N6);
+        click(form.Button11);
+    }
+    EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().screenAfter));
+    EXPECT_TRUE(form.memo1->isEmpty());
+    EXPECT_EQ(editTexts(), QStringList(8, QString()));
+    EXPECT_EQ(form.memo9->lines(), copy);
+    EXPECT_FALSE(form.IsRegistered());
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CustomerClear,
+                         ::testing::Values(ClearPlace{"Button2", "Panel1"},
+                                           ClearPlace{"N4", "Panel4"},
+                                           ClearPlace{"Button11", "Panel1"}),
+                         placeName<ClearPlace>);
+
+} // namespace

@@ -1,0 +1,220 @@
+// Screen switching and the registration gate.
+#include "window_fixture.h"
+
+namespace {
+
+const QString kNotRegistered = QStringLiteral("Не сте добавен към регистрираните");
+const QString kNotFilled = QStringLiteral("Не са попълнени всички данни");
+
+// One navigation command, run from a screen that offers it.
+struct Navigation {
+    const char* name;
+    const char* from; // the screen the command is offered on (menus: any)
+    const char* to;
+    const char* refusal; // null for an ungated command
+};
+
+const Navigation kNavigations[] = {
+    {"N8 Реклама", "Panel1", "Panel3", nullptr},
+    {"N3 Въведи Данни на Потребител", "Panel4", "Panel1", nullptr},
+    {"Button12 Премини към Регистрация", "Panel3", "Panel1", nullptr},
+    {"Button11 Грешка по Регистрацията?", "Panel4", "Panel1", nullptr},
+    {"N5 Търсене", "Panel3", "Panel2", "Не сте добавен към регистрираните"},
+    {"Button7 Към Каталог", "Panel1", "Panel2", "Не сте добавен към регистрираните"},
+    {"Button13 Каталог", "Panel4", "Panel2", "Не сте добавен към регистрираните"},
+    {"N6 Сметка", "Panel2", "Panel4", "Не сте добавен към регистрираните"},
+    {"Button5 Премини към Сметка", "Panel2", "Panel4", "Не са попълнени всички данни"},
+};
+
+class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
+protected:
+    void goTo(const QString& screen)
+    {
+        QFrame* panel = form.findChild<QFrame*>(screen);
+        form.ShowScreen(panel); // put the window on the starting screen directly
+    }
+
+    void run(const Navigation& n)
+    {
+        const QString name = QString::fromUtf8(n.name).section(QLatin1Char(' '), 0, 0);
+        if (auto* action = form.findChild<QAction*>(name))
+            trigger(action);
+        else
+            click(form.findChild<QPushButton*>(name));
+    }
+};
+
+TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
+{
+    const auto& [nav, registered] = GetParam();
+    if (registered)
+        registerCustomer();
+    // Button11 clears the registration by itself; everything else keeps it.
+    goTo(QString::fromLatin1(nav.from));
+    const QStringList memo9Before = form.memo9->lines();
+    run(nav);
+
+    const bool refused = nav.refusal && !registered;
+    if (refused) {
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
+        EXPECT_EQ(dialogs.calls[0].text, QString::fromUtf8(nav.refusal));
+        EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(nav.to));
+        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+        EXPECT_EQ(form.memo9->lines(), memo9Before);
+    } else {
+        EXPECT_TRUE(dialogs.calls.empty());
+        EXPECT_EQ(visibleScreen(), QString::fromLatin1(nav.to));
+        if (QString::fromLatin1(nav.to) == QStringLiteral("Panel4")) {
+            EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+        }
+    }
+}
+
+std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, bool>>& info)
+{
+    const std::string command = QString::fromUtf8(std::get<0>(info.param).name)
+                                    .section(QLatin1Char(' '), 0, 0)
+                                    .toStdString();
+    return command + (std::get<1>(info.param) ? "_registered" : "_unregistered");
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
+                         ::testing::Combine(::testing::ValuesIn(kNavigations), ::testing::Bool()),
+                         gateCaseName);
+
+TEST_F(WindowTest, AtStartTheAccountIsRefusedAndMemo9StaysEmpty)
+{
+    trigger(form.N6);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
+    EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_TRUE(form.memo9->isEmpty());
+}
+
+TEST_F(WindowTest, Memo9FollowsOnlyTheNextGatedMoveToTheAccount)
+{
+    registerCustomer();
+    trigger(form.N6);
+    const QStringList first = form.memo1->lines();
+    EXPECT_EQ(form.memo9->lines(), first);
+    EXPECT_EQ(form.memo9->lineCount(), 10);
+
+    trigger(form.N3);
+    typeCustomer();
+    type(form.Edit1, QStringLiteral("Мария"));
+    click(form.Button1);
+    EXPECT_NE(form.memo1->lines(), first);
+    EXPECT_EQ(form.memo9->lines(), first); // not yet
+
+    trigger(form.N6);
+    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+}
+
+TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
+{
+    registerCustomer();
+    trigger(form.N6);
+    const QStringList copy = form.memo9->lines();
+    trigger(form.N5);
+    trigger(form.N4); // "Изтрии данни на потребител" from the menu
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    click(form.Button5);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kNotFilled);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(form.memo9->lines(), copy);
+}
+
+TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
+{
+    registerCustomer();
+    trigger(form.N6);
+    trigger(form.N4);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(form.memo9->lineCount(), 10); // the old copy stays
+    click(form.Button13);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+}
+
+TEST_F(WindowTest, AnyTextTypedIntoMemo1OpensTheGate)
+{
+    trigger(form.N3);
+    type(form.memo1, QStringLiteral(" "));
+    EXPECT_TRUE(form.IsRegistered());
+    trigger(form.N6);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(form.memo9->text(), QStringLiteral(" "));
+}
+
+TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
+{
+    form.memo1->setFocus();
+    QTest::keyClick(form.memo1, Qt::Key_Return);
+    EXPECT_TRUE(form.IsRegistered());
+    form.memo1->selectAll();
+    QTest::keyClick(form.memo1, Qt::Key_Delete);
+    EXPECT_FALSE(form.IsRegistered());
+}
+
+TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
+{
+    registerCustomer();
+    const std::pair<QAction*, const char*> moves[] = {
+        {form.N5, "Panel2"}, {form.N6, "Panel4"}, {form.N8, "Panel3"}, {form.N3, "Panel1"},
+    };
+    for (auto [from, fromScreen] : moves) {
+        for (auto [to, toScreen] : moves) {
+            trigger(from);
+            ASSERT_EQ(visibleScreen(), QString::fromLatin1(fromScreen));
+            trigger(to);
+            EXPECT_EQ(visibleScreen(), QString::fromLatin1(toScreen));
+        }
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(WindowTest, SwitchingScreensResetsNothing)
+{
+    choose(form.RadioGroup7, 1);
+    registerCustomer();
+    trigger(form.N5);
+    choose(form.RadioGroup1, 2);
+    trigger(form.N8);
+    trigger(form.N8); // again, on the same screen
+    EXPECT_EQ(form.RadioGroup7->itemIndex(), 1);
+    trigger(form.N5);
+    EXPECT_EQ(form.RadioGroup1->itemIndex(), 2);
+}
+
+// The Overview's typical run: registration, catalog, account and exit.
+TEST_F(WindowTest, TypicalRun)
+{
+    click(form.Button12);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_TRUE(form.memo1->isEmpty());
+
+    typeCustomer();
+    click(form.Button1);
+    EXPECT_EQ(form.memo1->lineCount(), 10);
+    EXPECT_EQ(editTexts(), QStringList(8, QString()));
+
+    click(form.Button7);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+
+    click(form.Button5);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+
+    dialogs.answers = {true};
+    trigger(form.N7);
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace

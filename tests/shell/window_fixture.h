@@ -1,0 +1,98 @@
+#pragma once
+
+// The main window on the offscreen platform with scripted boxes, and the few
+// user actions the window tests are written in.
+#include "shell/Unit1.h"
+#include "support/scripted_dialogs.h"
+#include "support/typing.h"
+#include "toolkit/choice_group.h"
+#include "toolkit/memo.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialogs.probe = [this] { return visibleScreen(); };
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // The name of the one visible screen, or a list of them if that fails.
+    QString visibleScreen() const
+    {
+        QStringList shown;
+        for (QFrame* p : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+            if (!p->isHidden())
+                shown << p->objectName();
+        }
+        return shown.join(QLatin1Char(','));
+    }
+
+    void click(QAbstractButton* button)
+    {
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not on screen";
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void trigger(QAction* action) { action->trigger(); }
+
+    void choose(toolkit::ChoiceGroup* group, int index)
+    {
+        QAbstractButton* b = group->button(index);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible()) << group->objectName().toStdString() << " is not on screen";
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    }
+
+    void type(QWidget* w, const QString& text)
+    {
+        w->setFocus();
+        typeText(w, text);
+    }
+
+    std::array<QLineEdit*, 8> edits() const
+    {
+        return {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
+                form.Edit5, form.Edit6, form.Edit7, form.Edit8};
+    }
+
+    // Types a complete customer into the eight fields.
+    void typeCustomer()
+    {
+        const QStringList values{QStringLiteral("Иван"),        QStringLiteral("Петров"),
+                                 QStringLiteral("Иванов"),      QStringLiteral("8001011234"),
+                                 QStringLiteral("ул. Солун 4"), QStringLiteral("0888123456"),
+                                 QStringLiteral("4111111111111111"), QStringLiteral("12")};
+        for (int i = 0; i < 8; ++i)
+            type(edits()[static_cast<size_t>(i)], values[i]);
+    }
+
+    // Registers a customer from the customer data screen.
+    void registerCustomer()
+    {
+        trigger(form.N3);
+        typeCustomer();
+        click(form.Button1);
+        ASSERT_TRUE(form.IsRegistered());
+    }
+
+    QStringList editTexts() const
+    {
+        QStringList texts;
+        for (QLineEdit* e : edits())
+            texts << e->text();
+        return texts;
+    }
+
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+};

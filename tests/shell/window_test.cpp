@@ -1,0 +1,234 @@
+// The main window as built from its design: start state, layout, captions,
+// tab order, menus and exit.
+#include "window_fixture.h"
+
+#include "shell/form1_design.h"
+#include "toolkit/picture_box.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
+{
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel3"));
+    for (auto* memo : {form.Memo3, form.Memo4, form.Memo5, form.Memo6, form.Memo7, form.memo8}) {
+        EXPECT_TRUE(memo->isHidden()) << memo->objectName().toStdString();
+        EXPECT_GT(memo->lineCount(), 0) << memo->objectName().toStdString();
+    }
+    EXPECT_TRUE(form.Image1->isVisible());
+    EXPECT_TRUE(form.Image2->isVisible());
+    EXPECT_TRUE(form.Image1->hasPicture());
+    EXPECT_TRUE(form.Image2->hasPicture());
+    EXPECT_EQ(editTexts(), QStringList(8, QString()));
+    for (auto* memo : {form.memo1, form.Memo2, form.memo9})
+        EXPECT_TRUE(memo->isEmpty());
+    EXPECT_EQ(form.ListBox1->count(), 0);
+    EXPECT_EQ(form.Label12->text(), QString());
+    for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4,
+                    form.RadioGroup5, form.RadioGroup6, form.RadioGroup7})
+        EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
+    EXPECT_EQ(form.PurchaseTotal(), 0);
+    EXPECT_FALSE(form.IsRegistered());
+}
+
+TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsIt)
+{
+    for (const auto& d : form1::controls()) {
+        SCOPED_TRACE(d.name);
+        auto* w = form.findChild<QWidget*>(utf8(d.name));
+        ASSERT_NE(w, nullptr);
+        const QString parent = utf8(d.parent) == QStringLiteral("Form1")
+                                   ? QStringLiteral("Form1Client") : utf8(d.parent);
+        EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        EXPECT_EQ(w->pos(), QPoint(d.left, d.top));
+        if (!qobject_cast<QLabel*>(w)) { // labels size themselves to their text
+            EXPECT_EQ(w->size(), QSize(d.width, d.height));
+        }
+        EXPECT_EQ(w->isHidden(), !d.visible);
+    }
+}
+
+TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
+{
+    const QRect before = form.Button12->geometry();
+    form.resize(form.width() + 200, form.height() + 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Button12->geometry(), before);
+    EXPECT_EQ(form.Panel3->geometry(), QRect(8, 8, 841, 521));
+}
+
+// Clipped Bulgarian text is a real fault: every caption and item must fit
+// its control in the window's font.
+TEST_F(WindowTest, EveryCaptionFitsItsControl)
+{
+    // Each screen is laid out when it is first shown, as the user sees it.
+    for (QFrame* screen : {form.Panel1, form.Panel2, form.Panel4, form.Panel3})
+        form.ShowScreen(screen);
+    for (auto* b : form.findChildren<QPushButton*>()) {
+        const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
+        EXPECT_LE(need, b->width()) << b->objectName().toStdString();
+    }
+    for (auto* g : form.findChildren<toolkit::ChoiceGroup*>()) {
+        EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width())
+            << g->objectName().toStdString();
+        for (int i = 0; i < g->count(); ++i) {
+            QAbstractButton* b = g->button(i);
+            EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+            EXPECT_LE(b->sizeHint().height(), b->height()) << b->text().toStdString();
+        }
+    }
+    for (auto* label : form.findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QWidget* parent = label->parentWidget();
+        EXPECT_TRUE(parent->rect().contains(label->geometry()));
+        for (auto* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling != label && sibling->objectName().size() > 0) {
+                EXPECT_FALSE(label->geometry().intersects(sibling->geometry()))
+                    << "overlaps " << sibling->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, EachEditBoxIsNamedByItsLabel)
+{
+    const std::pair<QLabel*, QWidget*> pairs[] = {
+        {form.Label1, form.Edit1}, {form.Label2, form.Edit2}, {form.Label3, form.Edit3},
+        {form.Label4, form.Edit4}, {form.Label5, form.Edit5}, {form.Label6, form.Edit6},
+        {form.Label7, form.Edit7}, {form.Label8, form.Edit8},
+    };
+    for (auto [label, edit] : pairs)
+        EXPECT_EQ(label->buddy(), edit) << label->text().toStdString();
+}
+
+QStringList tabWalk(QWidget* start, int steps)
+{
+    QStringList names;
+    start->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < steps; ++i) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w)
+            break;
+        auto* group = qobject_cast<toolkit::ChoiceGroup*>(w->parentWidget());
+        names << (group ? group->objectName() : w->objectName());
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return names;
+}
+
+TEST_F(WindowTest, TabWalksEachScreenInItsOrderAndWraps)
+{
+    registerCustomer();
+    auto names = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* n : list)
+            out << QString::fromLatin1(n);
+        return out;
+    };
+    trigger(form.N3);
+    EXPECT_EQ(tabWalk(form.Edit1, 13),
+              names({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
+                     "memo1", "Button1", "Button2", "Button7", "Edit1"}));
+    trigger(form.N5);
+    EXPECT_EQ(tabWalk(form.RadioGroup1->button(0), 10),
+              names({"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "Memo2",
+                     "Button3", "Button4", "Button5", "Button6", "RadioGroup1"}));
+    trigger(form.N6);
+    EXPECT_EQ(tabWalk(form.memo9, 8),
+              names({"memo9", "ListBox1", "Button8", "Button9", "Button10", "Button11",
+                     "Button13", "memo9"}));
+    trigger(form.N8);
+    EXPECT_EQ(tabWalk(form.RadioGroup6->button(0), 5),
+              names({"RadioGroup6", "RadioGroup5", "RadioGroup7", "Button12", "RadioGroup6"}));
+}
+
+TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
+{
+    QStringList bar;
+    for (QAction* a : form.MainMenu1->actions())
+        bar << a->objectName() + QLatin1Char('=') + a->text();
+    EXPECT_EQ(bar, (QStringList{QStringLiteral("N1=Начало"), QStringLiteral("N2=Каталог"),
+                                QStringLiteral("N6=Сметка"), QStringLiteral("N7=Изход")}));
+    EXPECT_EQ(form.N6->menu(), nullptr); // commands on the bar itself
+    EXPECT_EQ(form.N7->menu(), nullptr);
+    auto items = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            out << a->objectName() + QLatin1Char('=') + a->text();
+        return out;
+    };
+    EXPECT_EQ(items(form.N1), (QStringList{QStringLiteral("N8=Реклама"),
+                                           QStringLiteral("N3=Въведи Данни на Потребител"),
+                                           QStringLiteral("N4=Изтрии данни на потребител")}));
+    EXPECT_EQ(items(form.N2), QStringList{QStringLiteral("N5=Търсене")});
+    EXPECT_EQ(items(form.PopupMenu1), QStringList{QStringLiteral("N9=Изход")});
+}
+
+TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
+{
+    const QPoint at(20, 500);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.Panel3->mapToGlobal(at));
+    QApplication::sendEvent(form.Panel3, &event);
+    EXPECT_TRUE(form.PopupMenu1->isVisible());
+    form.PopupMenu1->close();
+}
+
+// ---- Exit -------------------------------------------------------------------
+
+class ExitCommand : public WindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    // Runs the exit command under test from the screen it is offered on.
+    void runExitCommand()
+    {
+        switch (GetParam()) {
+        case 0: trigger(form.N7); break;
+        case 1: trigger(form.N9); break;
+        case 2: click(form.Button10); break;
+        }
+    }
+};
+
+TEST_P(ExitCommand, NoKeepsEverythingAsItWas)
+{
+    registerCustomer();
+    trigger(form.N6);
+    const QString screen = visibleScreen();
+    const QStringList summary = form.memo1->lines();
+    dialogs.answers = {false};
+    runExitCommand();
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Question);
+    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(visibleScreen(), screen);
+    EXPECT_EQ(form.memo1->lines(), summary);
+}
+
+TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
+{
+    registerCustomer();
+    trigger(form.N6);
+    dialogs.answers = {true};
+    runExitCommand();
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_FALSE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::Values(0, 1, 2));
+
+TEST_F(WindowTest, TheCloseButtonEndsWithoutAQuestion)
+{
+    registerCustomer();
+    form.close();
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace

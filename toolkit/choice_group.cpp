@@ -1,0 +1,183 @@
+#include "toolkit/choice_group.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+namespace toolkit {
+
+// A radio button that leaves every decision about its check state to its
+// group: a click on it, or Space, asks the group to choose it; the arrow keys
+// ask the group to move the choice.
+class ChoiceButton final : public QRadioButton {
+public:
+    ChoiceButton(ChoiceGroup* group, int index)
+        : QRadioButton(group), group_(group), index_(index)
+    {
+        // The group, not Qt, keeps the buttons exclusive: Qt's auto-exclusive
+        // buttons refuse setChecked(false) on the checked one.
+        setAutoExclusive(false);
+    }
+
+    int index() const { return index_; }
+
+protected:
+    void nextCheckState() override
+    {
+        if (!isChecked())
+            group_->userChoose(index_);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            group_->userStep(index_, -1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            group_->userStep(index_, +1);
+            break;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    ChoiceGroup* group_;
+    int index_;
+};
+
+ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent) {}
+
+ChoiceGroup::~ChoiceGroup() = default;
+
+void ChoiceGroup::setItemIndex(int index)
+{
+    index_ = (index >= 0 && index < count()) ? index : -1;
+    syncButtons();
+}
+
+QString ChoiceGroup::itemText(int index) const
+{
+    return (index >= 0 && index < count()) ? items_.at(index) : QString();
+}
+
+QString ChoiceGroup::chosenText() const { return itemText(index_); }
+
+QAbstractButton* ChoiceGroup::button(int index) const
+{
+    return (index >= 0 && index < count()) ? buttons_[static_cast<size_t>(index)] : nullptr;
+}
+
+void ChoiceGroup::clearItems()
+{
+    items_.clear();
+    itemsChanged();
+}
+
+void ChoiceGroup::appendItem(const QString& text)
+{
+    items_.append(text);
+    itemsChanged();
+}
+
+void ChoiceGroup::setItems(const QStringList& items)
+{
+    index_ = -1;
+    items_ = items;
+    itemsChanged();
+}
+
+void ChoiceGroup::itemsChanged()
+{
+    if (index_ >= count())
+        index_ = count() - 1;
+
+    // Buttons are reused and only ever added, so that each keeps its place in
+    // the window's tab chain; surplus buttons are hidden.
+    while (buttons_.size() < static_cast<size_t>(items_.size())) {
+        auto* b = new ChoiceButton(this, static_cast<int>(buttons_.size()));
+        if (!buttons_.empty())
+            QWidget::setTabOrder(buttons_.back(), b);
+        buttons_.push_back(b);
+    }
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const bool used = i < static_cast<size_t>(items_.size());
+        buttons_[i]->setText(used ? items_.at(static_cast<qsizetype>(i)) : QString());
+        buttons_[i]->setVisible(used);
+    }
+    syncButtons();
+    layoutButtons();
+}
+
+void ChoiceGroup::syncButtons()
+{
+    // Only one button of the group is a tab stop: the chosen one, or the
+    // first when nothing is chosen. The others still take focus on a click.
+    const int tabStop = index_ >= 0 ? index_ : 0;
+    for (auto* b : buttons_) {
+        b->setChecked(b->index() == index_);
+        b->setFocusPolicy(b->index() == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void ChoiceGroup::userChoose(int index)
+{
+    if (index < 0 || index >= count() || index == index_)
+        return;
+    index_ = index;
+    syncButtons();
+    Q_EMIT choiceClicked();
+}
+
+void ChoiceGroup::userStep(int from, int delta)
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    const int to = ((from + delta) % n + n) % n;
+    buttons_[static_cast<size_t>(to)]->setFocus(Qt::TabFocusReason);
+    userChoose(to);
+}
+
+void ChoiceGroup::layoutButtons()
+{
+    // The items share the space below the caption evenly, one row each, as
+    // in a classic radio group.
+    const int n = count();
+    if (n == 0)
+        return;
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect inner = style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                QStyle::SC_GroupBoxContents, this);
+    const int top = inner.top();
+    const int height = inner.bottom() - top;
+    const int left = inner.left() + 6;
+    const int width = inner.width() - 10;
+    for (int i = 0; i < n; ++i) {
+        const int y0 = top + height * i / n;
+        const int y1 = top + height * (i + 1) / n;
+        buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
+    }
+}
+
+void ChoiceGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    layoutButtons();
+}
+
+bool ChoiceGroup::event(QEvent* event)
+{
+    const bool handled = QGroupBox::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layoutButtons();
+    return handled;
+}
+
+} // namespace toolkit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QStringList>
+
+#include <vector>
+
+namespace toolkit {
+
+class ChoiceButton;
+
+// A captioned group of mutually exclusive items in one column.
+//
+// Unlike a QButtonGroup, the group keeps the chosen index itself and raises
+// `choiceClicked` only when the user (mouse or keyboard) makes an item chosen
+// that was not chosen before, after the index has been set to it. Code can
+// set the index to any value, -1 included, without raising anything; the user
+// can move the choice but never return the group to no choice.
+//
+// When the items change, a chosen index that is no longer below the number of
+// items becomes the last index (so emptying gives -1); appending leaves it as
+// it is. No change of the items raises a click.
+class ChoiceGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit ChoiceGroup(QWidget* parent = nullptr);
+    ~ChoiceGroup() override;
+
+    int itemIndex() const { return index_; }
+    // Sets the chosen index from code; out-of-range values mean no choice.
+    void setItemIndex(int index);
+
+    const QStringList& items() const { return items_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    QString itemText(int index) const;
+    // The text of the chosen item, or an empty string with no choice.
+    QString chosenText() const;
+
+    void clearItems();
+    void appendItem(const QString& text);
+    // Empties the items and appends the new ones, as one visible change.
+    void setItems(const QStringList& items);
+
+    // The radio button that shows item `index` (for tests and accessibility).
+    QAbstractButton* button(int index) const;
+
+Q_SIGNALS:
+    void choiceClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class ChoiceButton;
+    void userChoose(int index);
+    void userStep(int from, int delta);
+    void itemsChanged();
+    void syncButtons();
+    void layoutButtons();
+
+    QStringList items_;
+    int index_ = -1;
+    std::vector<ChoiceButton*> buttons_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace toolkit {
+
+// The program's only means of reporting: a modal message box with one "OK"
+// and a modal question box with "&Yes" (the default) and "&No". Tests put a
+// scripted implementation in place of the real boxes.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows `text` and returns when the user has closed the box.
+    virtual void message(const QString& text) = 0;
+    // Asks `text`; true only for the answer Yes. Esc or closing the box is No.
+    virtual bool question(const QString& text) = 0;
+};
+
+// The real boxes: no icon, captioned with the application title, centred on
+// the screen, application-modal.
+class QtDialogs final : public Dialogs {
+public:
+    // `owner` is the window the boxes belong to (may be null).
+    explicit QtDialogs(QWidget* owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
+    void message(const QString& text) override;
+    bool question(const QString& text) override;
+
+private:
+    QWidget* owner_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,44 @@
+#include "toolkit/memo.h"
+
+namespace toolkit {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the next control, as in any dialog-like window.
+    setTabChangesFocus(true);
+}
+
+QStringList Memo::lines() const
+{
+    const QString all = toPlainText();
+    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+}
+
+void Memo::clearLines() { setPlainText(QString()); }
+
+void Memo::appendLine(const QString& line)
+{
+    QStringList all = lines();
+    all.append(line);
+    setLines(all);
+}
+
+void Memo::setLines(const QStringList& lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+int Memo::indexOf(const QString& text) const
+{
+    const QStringList all = lines();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+} // namespace toolkit

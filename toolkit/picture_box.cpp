@@ -1,0 +1,42 @@
+#include "toolkit/picture_box.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace toolkit {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::setPicture(QByteArray encoded, Decoder decoder)
+{
+    data_ = std::move(encoded);
+    decoder_ = std::move(decoder);
+    cache_ = QImage();
+    cacheSize_ = QSize();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (data_.isEmpty() || !decoder_ || width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::ceil(width() * dpr)),
+                       static_cast<int>(std::ceil(height() * dpr)));
+    if (device != cacheSize_) {
+        cacheSize_ = device;
+        cache_ = decoder_(data_, device);
+        if (!cache_.isNull())
+            cache_.setDevicePixelRatio(dpr);
+    }
+    if (cache_.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawImage(rect(), cache_);
+}
+
+} // namespace toolkit
