@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <vector>
@@ -131,8 +132,19 @@ void TForm1::buildFromDesign()
     }
 
     for (const auto& b : form1::buddies()) {
-        if (auto* label = qobject_cast<QLabel*>(byName.value(utf8(b.label))))
-            label->setBuddy(byName.value(utf8(b.control)));
+        auto* label = qobject_cast<QLabel*>(byName.value(utf8(b.label)));
+        QWidget* control = byName.value(utf8(b.control));
+        label->setBuddy(control);
+        // Only some of Qt's controls take their name from a buddy label.
+        control->setAccessibleName(label->text());
+    }
+
+    for (const auto& a : form1::accessibleNames())
+        byName.value(utf8(a.control))->setAccessibleName(utf8(a.name));
+    // Each shop's description is named after its shop.
+    for (const auto& shop : adverts::kShops) {
+        byName.value(utf8(shop.memo))
+            ->setAccessibleName(QStringLiteral("Описание на магазин ") + utf8(shop.name).trimmed());
     }
 
     std::vector<QWidget*> tabStops;
@@ -167,6 +179,13 @@ void TForm1::buildFromDesign()
         }
         action->setObjectName(utf8(m.name));
     }
+
+    // F10 opens the menu bar from the keyboard, as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        MainMenu1->setFocus(Qt::ShortcutFocusReason);
+        MainMenu1->setActiveAction(MainMenu1->actions().constFirst());
+    });
 
     // The window's context menu opens on a right click anywhere on it that
     // has no menu of its own (text boxes keep their editing menu).

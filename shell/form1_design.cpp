@@ -101,6 +101,13 @@ constexpr BuddyDesign kBuddies[] = {
     {"Label5", "Edit5"}, {"Label6", "Edit6"}, {"Label7", "Edit7"}, {"Label8", "Edit8"},
     {"Label10", "memo9"}, {"Label11", "ListBox1"},
 };
+
+constexpr AccessibleNameDesign kAccessibleNames[] = {
+    {"memo1", "Данни на потребителя"},
+    {"Memo2", "Описание на артикула"},
+    {"Image1", "Рекламна снимка: сапун, пяна и гъба"},
+    {"Image2", "Рекламна снимка: бутилки с почистващи препарати"},
+};
 // clang-format on
 
 bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -118,6 +125,7 @@ QStringList utf8List(std::initializer_list<const char*> texts)
 std::span<const ControlDesign> controls() { return kControls; }
 std::span<const MenuDesign> menus() { return kMenus; }
 std::span<const BuddyDesign> buddies() { return kBuddies; }
+std::span<const AccessibleNameDesign> accessibleNames() { return kAccessibleNames; }
 
 QStringList initialItems(const char* control)
 {

@@ -48,7 +48,14 @@ struct BuddyDesign {
     const char* control; // the control the label names
 };
 
+// What a screen reader announces for a control that no label names.
+struct AccessibleNameDesign {
+    const char* control;
+    const char* name;
+};
+
 std::span<const ControlDesign> controls();
+std::span<const AccessibleNameDesign> accessibleNames();
 std::span<const BuddyDesign> buddies();
 std::span<const MenuDesign> menus();
 

@@ -16,12 +16,20 @@ public:
     ChoiceButton(ChoiceGroup* group, int index)
         : QRadioButton(group), group_(group), index_(index)
     {
-        // The group, not Qt, keeps the buttons exclusive: Qt's auto-exclusive
-        // buttons refuse setChecked(false) on the checked one.
-        setAutoExclusive(false);
     }
 
     int index() const { return index_; }
+
+    // Qt's auto-exclusive buttons refuse setChecked(false) on the checked
+    // one, so exclusiveness is lifted while the group sets the state.
+    void setState(bool checked)
+    {
+        if (isChecked() == checked)
+            return;
+        setAutoExclusive(false);
+        setChecked(checked);
+        setAutoExclusive(true);
+    }
 
 protected:
     void nextCheckState() override
@@ -120,7 +128,7 @@ void ChoiceGroup::syncButtons()
     // first when nothing is chosen. The others still take focus on a click.
     const int tabStop = index_ >= 0 ? index_ : 0;
     for (auto* b : buttons_) {
-        b->setChecked(b->index() == index_);
+        b->setState(b->index() == index_);
         b->setFocusPolicy(b->index() == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

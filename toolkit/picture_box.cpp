@@ -1,13 +1,29 @@
 #include "toolkit/picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
 
 namespace toolkit {
 
+namespace {
+
+// Screen readers see a picture box as a graphic, named by its accessible name.
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    auto* box = qobject_cast<PictureBox*>(object);
+    if (box && className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new QAccessibleWidget(box, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
