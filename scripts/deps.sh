@@ -11,7 +11,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev
-  xvfb xauth
+  xvfb xauth dbus at-spi2-core python3-pyatspi
 )
 
 wanted=("${run_packages[@]}")

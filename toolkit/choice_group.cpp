@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -36,6 +37,20 @@ protected:
     {
         if (!isChecked())
             group_->userChoose(index_);
+    }
+
+    // A check state set from outside the group (assistive technology can
+    // toggle a button directly) counts as the user's choice; unchecking the
+    // chosen item that way is refused, as it is to a click.
+    void checkStateSet() override
+    {
+        QRadioButton::checkStateSet();
+        if (group_->syncing_)
+            return;
+        if (isChecked())
+            group_->userChoose(index_);
+        else
+            group_->syncButtons();
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -124,6 +139,7 @@ void ChoiceGroup::itemsChanged()
 
 void ChoiceGroup::syncButtons()
 {
+    const QScopedValueRollback<bool> syncing(syncing_, true);
     // Only one button of the group is a tab stop: the chosen one, or the
     // first when nothing is chosen. The others still take focus on a click.
     const int tabStop = index_ >= 0 ? index_ : 0;

@@ -63,6 +63,7 @@ private:
 
     QStringList items_;
     int index_ = -1;
+    bool syncing_ = false; // the group itself is setting the buttons' states
     std::vector<ChoiceButton*> buttons_;
 };
 

@@ -113,6 +113,21 @@ TEST_F(ChoiceGroupTest, ArrowInAOneItemGroupRaisesNothingOnceChosen)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+// Assistive technology toggles a button directly rather than clicking it.
+TEST_F(ChoiceGroupTest, ToggledFromOutsideCountsAsTheUsersChoice)
+{
+    group.button(1)->toggle();
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+    group.button(1)->toggle(); // cannot return to no choice
+    EXPECT_EQ(group.itemIndex(), 1);
+    EXPECT_TRUE(group.button(1)->isChecked());
+    group.button(2)->setChecked(true);
+    EXPECT_EQ(group.itemIndex(), 2);
+    EXPECT_EQ(checks(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(ChoiceGroupTest, SettingTheIndexFromCodeRaisesNothing)
 {
     clickItem(1);

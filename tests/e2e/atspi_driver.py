@@ -1,0 +1,164 @@
+"""Drives the running magazin from outside, as a screen reader or GUI robot
+does: through the accessibility bus (AT-SPI)."""
+
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+TIMEOUT = 15.0
+
+
+class DriverError(AssertionError):
+    pass
+
+
+def _wait(what, probe, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise DriverError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def _showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def _walk(node, depth=0):
+    if node is None or depth > 12:
+        return
+    yield node
+    try:
+        children = list(node)
+    except Exception:
+        return
+    for child in children:
+        yield from _walk(child, depth + 1)
+
+
+class App:
+    def __init__(self, name="magazin"):
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def find_app():
+            for app in desktop:
+                if app is not None and app.name == name:
+                    return app
+            return None
+
+        self.app = _wait(f"the application '{name}' on the accessibility bus", find_app, 30)
+
+    # ---- finding ---------------------------------------------------------------
+
+    def find_all(self, role=None, name=None, showing=True):
+        found = []
+        for node in _walk(self.app):
+            try:
+                if role is not None and node.getRoleName() != role:
+                    continue
+                if name is not None and node.name != name:
+                    continue
+            except Exception:
+                continue
+            if showing and not _showing(node):
+                continue
+            found.append(node)
+        return found
+
+    def find(self, role, name, showing=True, timeout=TIMEOUT):
+        def probe():
+            nodes = self.find_all(role, name, showing)
+            return nodes[0] if nodes else None
+
+        return _wait(f"{role} '{name}'", probe, timeout)
+
+    def is_showing(self, role, name):
+        return bool(self.find_all(role, name, showing=True))
+
+    # ---- acting ----------------------------------------------------------------
+
+    @staticmethod
+    def press(node, opens_box=False):
+        """Runs the node's press action. A command that opens a modal box
+        answers only once the box is closed, so for those the call is not
+        waited for: the box is looked for instead."""
+        action = node.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        if not names:
+            raise DriverError(f"'{node.name}' has no action")
+        index = 0
+        for wanted in ("press", "click", "toggle"):
+            if wanted in names:
+                index = names.index(wanted)
+                break
+        if not opens_box:
+            action.doAction(index)
+            return
+        Atspi.set_timeout(300, -1)
+        try:
+            action.doAction(index)
+        except GLib.GError:
+            pass  # the reply comes when the box closes
+        finally:
+            Atspi.set_timeout(-1, -1)
+
+    def press_button(self, name, opens_box=False):
+        self.press(self.find("push button", name), opens_box)
+
+    def choose(self, name):
+        self.press(self.find("radio button", name))
+        _wait(f"radio button '{name}' checked",
+              lambda: self.find("radio button", name).getState().contains(pyatspi.STATE_CHECKED))
+
+    def menu(self, name, opens_box=False):
+        """Runs a menu command, on the menu bar or in one of its menus."""
+        item = self.find("menu item", name, showing=False)
+        self.press(item, opens_box)
+
+    @staticmethod
+    def set_text(node, text):
+        node.queryEditableText().setTextContents(text)
+
+    @staticmethod
+    def text(node):
+        t = node.queryText()
+        return t.getText(0, t.characterCount)
+
+    def list_items(self, node):
+        return [child.name for child in node]
+
+    # ---- boxes -----------------------------------------------------------------
+
+    def box(self, timeout=TIMEOUT):
+        """The open modal box: (its caption, its text, its node)."""
+
+        def probe():
+            for node in self.app:
+                if node is None or node.getRoleName() not in ("dialog", "alert"):
+                    continue
+                if not _showing(node):
+                    continue
+                labels = [n.name for n in _walk(node) if n.getRoleName() == "label" and n.name]
+                return node.name, "\n".join(labels), node
+            return None
+
+        return _wait("a message or question box", probe, timeout)
+
+    def answer(self, box_node, button):
+        for node in _walk(box_node):
+            if node.getRoleName() == "push button" and node.name == button:
+                self.press(node)
+                _wait("the box to close", lambda: not _showing(box_node))
+                return
+        raise DriverError(f"the box has no button '{button}'")

@@ -1,0 +1,85 @@
+"""The typical run of the shop, driven through the accessibility bus against
+the real executable: adverts, registration, catalog, purchase, account, bill,
+and the exit question answered Yes."""
+
+import sys
+
+from atspi_driver import App, DriverError
+
+SUMMARY_FIRST = "Данни На Потребителя"
+
+
+def check(condition, message):
+    if not condition:
+        raise DriverError(message)
+
+
+def main():
+    app = App("magazin")
+    frame = app.find("frame", "Form1")
+    check(frame is not None, "the main window 'Form1' is not shown")
+
+    # 1. The adverts screen: a shop shows its description.
+    app.choose("Vadar")
+    memo = app.find("text", "Описание на магазин Vadar")
+    check(app.text(memo).startswith("Vadar е Магазин в Русе"), "Vadar's description is not shown")
+
+    # Before registering, the account is refused with a box captioned by the
+    # application title.
+    app.menu("Сметка", opens_box=True)
+    caption, text, box = app.box()
+    check(caption == "magazin", f"box caption is {caption!r}")
+    check("Не сте добавен към регистрираните" in text, f"refusal box says {text!r}")
+    app.answer(box, "OK")
+    app.find("text", "Име")  # the customer data screen is shown
+
+    # 2-3. Registration.
+    app.menu("Реклама")
+    app.press_button("Премини към Регистрация")
+    values = {
+        "Име": "Иван", "Презиме": "Петров", "Фамилия": "Иванов", "ЕГН": "8001011234",
+        "Адрес": "ул. Солун 4", "Телефон": "0888123456",
+        "Номер на кредитна карта": "4111111111111111", "Пощенска кутия номер": "12",
+    }
+    for label, value in values.items():
+        app.set_text(app.find("text", label), value)
+    app.press_button("Въведи данни")
+    summary = app.text(app.find("text", "Данни на потребителя")).split("\n")
+    check(len(summary) == 10 and summary[0] == SUMMARY_FIRST, f"summary is {summary!r}")
+    check(summary[8] == "Номер на кредитна карта: ************1111", f"card line is {summary[8]!r}")
+    check(app.text(app.find("text", "Име")) == "", "the fields were not emptied")
+
+    # 4-5. Catalog: a description and a purchase.
+    app.press_button("Към Каталог")
+    app.choose("Компютър 2")
+    description = app.text(app.find("text", "Описание на артикула")).split("\n")
+    check(len(description) == 6 and description[-1] == "На цената от 130 лв",
+          f"description is {description!r}")
+    app.press_button("Добави ")
+
+    # 6. Account: the copy of the summary and the purchase.
+    app.press_button("Премини към Сметка")
+    copy = app.text(app.find("text", "Данни за потребителя")).split("\n")
+    check(copy == summary, f"memo9 is {copy!r}")
+    items = app.list_items(app.find("list", "Покупки"))
+    check(len(items) == 9 and items[1] == "Компютър 2", f"purchases are {items!r}")
+
+    # 7. The bill.
+    app.press_button("Изходна сметка")
+    app.find("label", "130")
+
+    # 8. Exit, answered Yes.
+    app.menu("Изход", opens_box=True)
+    caption, text, box = app.box()
+    check(caption == "magazin", f"question caption is {caption!r}")
+    check("Сигурни ли сте, че искате да излезете?" in text, f"question says {text!r}")
+    app.answer(box, "Yes")
+    print("typical run: all steps passed")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except DriverError as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        sys.exit(1)
