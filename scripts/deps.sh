@@ -12,6 +12,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
+  desktop-file-utils appstream
 )
 
 wanted=("${run_packages[@]}")

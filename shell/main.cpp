@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Ties the window to its desktop entry (name, icon) on every desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("bg.magazin.Magazin"));
 
     toolkit::QtDialogs dialogs;
     TForm1 Form1(dialogs);
