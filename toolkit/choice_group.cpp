@@ -130,7 +130,9 @@ void ChoiceGroup::itemsChanged()
     }
     for (size_t i = 0; i < buttons_.size(); ++i) {
         const bool used = i < static_cast<size_t>(items_.size());
-        buttons_[i]->setText(used ? items_.at(static_cast<qsizetype>(i)) : QString());
+        // An item's text is shown as it stands: '&' marks no shortcut key.
+        QString shown = used ? items_.at(static_cast<qsizetype>(i)) : QString();
+        buttons_[i]->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
         buttons_[i]->setVisible(used);
     }
     syncButtons();

@@ -35,7 +35,7 @@ app=$!
 cleanup() { kill "$app" "$bus" 2>/dev/null; wait 2>/dev/null; }
 trap cleanup EXIT
 
-PYTHONPATH="$here" timeout 120 /usr/bin/python3 "$script"
+PYTHONPATH="$here" timeout 120 /usr/bin/python3 "$script" ${MAGAZIN_E2E_ARGS:-}
 driver=$?
 if [[ $driver -ne 0 ]]; then
   echo "the driver failed (exit $driver)" >&2

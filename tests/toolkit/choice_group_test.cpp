@@ -180,6 +180,14 @@ TEST_F(ChoiceGroupTest, ReplacedItemsShowTheirTextsAndOnlyThem)
     EXPECT_EQ(group.chosenText(), QStringLiteral("s"));
 }
 
+TEST_F(ChoiceGroupTest, AnAmpersandIsShownAsItStands)
+{
+    group.setItems({QStringLiteral("Сапун & Гъба")});
+    EXPECT_EQ(group.itemText(0), QStringLiteral("Сапун & Гъба"));
+    EXPECT_EQ(group.button(0)->text(), QStringLiteral("Сапун && Гъба")); // no shortcut key
+    EXPECT_TRUE(group.button(0)->shortcut().isEmpty());
+}
+
 TEST_F(ChoiceGroupTest, ItemsShareTheHeightInOneColumnInsideTheFrame)
 {
     for (int i = 0; i < group.count(); ++i) {

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Starts the real magazin under Xvfb and saves a picture of each of its four
+# screens into docs/ (needs the test packages and ImageMagick).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh test
+command -v import >/dev/null || { echo "needs ImageMagick's import (Debian: imagemagick)" >&2; exit 1; }
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target magazin
+mkdir -p docs
+MAGAZIN_E2E_ARGS="$PWD/docs" tests/e2e/run_e2e.sh build/release/shell/magazin \
+  "$PWD/tests/e2e/screenshots.py"

@@ -1,0 +1,36 @@
+// The window at any display scale: run by CTest at scale factors 1, 1.5 and 2.
+#include "window_fixture.h"
+
+#include "toolkit/picture_box.h"
+
+#include <cmath>
+
+namespace {
+
+QSize devicePixels(QWidget* w)
+{
+    const qreal dpr = w->devicePixelRatioF();
+    return QSize(static_cast<int>(std::ceil(w->width() * dpr)),
+                 static_cast<int>(std::ceil(w->height() * dpr)));
+}
+
+TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
+{
+    form.Panel3->grab(); // paints the adverts screen
+    for (auto* box : {form.Image1, form.Image2}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        ASSERT_FALSE(box->decoded().isNull());
+        EXPECT_EQ(box->decoded().size(), devicePixels(box));
+        EXPECT_EQ(box->decoded().devicePixelRatio(), box->devicePixelRatioF());
+    }
+}
+
+TEST_F(WindowTest, LayoutIsTheSameInLogicalPixelsAtAnyScale)
+{
+    EXPECT_EQ(form.Panel3->geometry(), QRect(8, 8, 841, 521));
+    EXPECT_EQ(form.Image1->geometry(), QRect(600, 24, 233, 169));
+    EXPECT_EQ(form.Image2->geometry(), QRect(600, 200, 185, 137));
+    EXPECT_EQ(form.RadioGroup4->geometry(), QRect(232, 32, 305, 457));
+}
+
+} // namespace
