@@ -84,3 +84,17 @@ TEST_F(WindowTest, F10OpensTheMenuBar)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowTest, AltAloneOpensTheMenuBar)
+{
+    form.activateWindow();
+    form.Button12->setFocus();
+    QTest::keyPress(form.Button12, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.Button12, Qt::Key_Alt);
+    EXPECT_TRUE(form.MainMenu1->hasFocus() || form.MainMenu1->activeAction() != nullptr);
+    QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+}
+
+} // namespace
