@@ -30,7 +30,9 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-"$exe" &
+# In a sanitizer build the program must also end without a leak report
+# (LeakSanitizer then changes the exit code).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1" "$exe" &
 app=$!
 cleanup() { kill "$app" "$bus" 2>/dev/null; wait 2>/dev/null; }
 trap cleanup EXIT
