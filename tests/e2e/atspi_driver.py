@@ -12,6 +12,13 @@ import pyatspi  # noqa: E402
 
 TIMEOUT = 15.0
 
+# A customer to register, by the label of each field.
+SAMPLE_CUSTOMER = {
+    "Име": "Иван", "Презиме": "Петров", "Фамилия": "Иванов", "ЕГН": "8001011234",
+    "Адрес": "ул. Солун 4, Русе", "Телефон": "0888123456",
+    "Номер на кредитна карта": "4111111111111111", "Пощенска кутия номер": "12",
+}
+
 
 class DriverError(AssertionError):
     pass
@@ -125,6 +132,10 @@ class App:
         """Runs a menu command, on the menu bar or in one of its menus."""
         item = self.find("menu item", name, showing=False)
         self.press(item, opens_box)
+
+    def fill_customer(self, values=None):
+        for label, value in (values or SAMPLE_CUSTOMER).items():
+            self.set_text(self.find("text", label), value)
 
     @staticmethod
     def set_text(node, text):

@@ -27,13 +27,7 @@ def main(folder):
     shoot(app, folder, "adverts")
 
     app.press_button("Премини към Регистрация")
-    values = {
-        "Име": "Иван", "Презиме": "Петров", "Фамилия": "Иванов", "ЕГН": "8001011234",
-        "Адрес": "ул. Солун 4, Русе", "Телефон": "0888123456",
-        "Номер на кредитна карта": "4111111111111111", "Пощенска кутия номер": "12",
-    }
-    for label, value in values.items():
-        app.set_text(app.find("text", label), value)
+    app.fill_customer()
     app.press_button("Въведи данни")
     shoot(app, folder, "customer")
 

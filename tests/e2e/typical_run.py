@@ -36,13 +36,7 @@ def main():
     # 2-3. Registration.
     app.menu("Реклама")
     app.press_button("Премини към Регистрация")
-    values = {
-        "Име": "Иван", "Презиме": "Петров", "Фамилия": "Иванов", "ЕГН": "8001011234",
-        "Адрес": "ул. Солун 4", "Телефон": "0888123456",
-        "Номер на кредитна карта": "4111111111111111", "Пощенска кутия номер": "12",
-    }
-    for label, value in values.items():
-        app.set_text(app.find("text", label), value)
+    app.fill_customer()
     app.press_button("Въведи данни")
     summary = app.text(app.find("text", "Данни на потребителя")).split("\n")
     check(len(summary) == 10 and summary[0] == SUMMARY_FIRST, f"summary is {summary!r}")
