@@ -2,6 +2,7 @@
 
 #include "adverts/shops.h"
 #include "catalog/catalog.h"
+#include "catalog/search.h"
 
 #include <array>
 #include <cstring>
@@ -112,14 +113,6 @@ constexpr AccessibleNameDesign kAccessibleNames[] = {
 
 bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
-QStringList utf8List(std::initializer_list<const char*> texts)
-{
-    QStringList list;
-    for (const char* t : texts)
-        list << QString::fromUtf8(t);
-    return list;
-}
-
 } // namespace
 
 std::span<const ControlDesign> controls() { return kControls; }
@@ -132,11 +125,11 @@ QStringList initialItems(const char* control)
     // The three filters of the catalog search (display texts only; the search
     // reads which item is chosen, never the text).
     if (same(control, "RadioGroup1"))
-        return utf8List({"40 Гб", "80 ГБ", "120 ГБ"});
+        return catalog::hardDiskItems();
     if (same(control, "RadioGroup2"))
-        return utf8List({"128 мб", "256 мб", "512 мб"});
+        return catalog::ramItems();
     if (same(control, "RadioGroup3"))
-        return utf8List({" 0-100 лв", "110-200 лв", "210-300 лв", "310-400 лв"});
+        return catalog::priceItems();
     if (same(control, "RadioGroup4"))
         return catalog::fullArticleList();
     for (const char* city : adverts::kCityGroups) {
