@@ -1,0 +1,471 @@
+// The adverts screen, driven through the window: the shops of the three city
+// groups, one description at a time, and the two pictures beside them.
+#include "window_fixture.h"
+
+#include "adverts/pictures.h"
+#include "toolkit/jpeg/jpeg_decoder.h"
+#include "toolkit/picture_box.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QTextCursor>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// One shop: where the user chooses it and the description it brings up.
+struct Shop {
+    const char* name; // the item text, as the user reads it
+    toolkit::ChoiceGroup* TForm1::*group;
+    int index;
+    toolkit::Memo* TForm1::*memo;
+    const char* memoName;
+    const char* firstLine; // says which shop the shown text is about
+    int lineCount;
+    bool endsWithEmptyLine;
+};
+
+const Shop kShops[] = {
+    {"Vadar", &TForm1::RadioGroup5, 0, &TForm1::Memo3, "Memo3", "Vadar е Магазин в Русе", 8, false},
+    {"Vavader", &TForm1::RadioGroup5, 1, &TForm1::Memo4, "Memo4", "Vavader е Магазин в Русе", 9, true},
+    {"Сапун & Гъба", &TForm1::RadioGroup6, 0, &TForm1::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна", 7, false},
+    {"Чистота", &TForm1::RadioGroup7, 0, &TForm1::Memo6, "Memo6", "Чистота е Магазин в София", 9, false},
+    {"Пяна", &TForm1::RadioGroup7, 1, &TForm1::Memo7, "Memo7", "Пяна е Магазин в София", 7, false},
+    {"Блясък ", &TForm1::RadioGroup7, 2, &TForm1::memo8, "memo8", "Блясък е Магазин в София", 8, false},
+};
+
+const Shop& shop(const char* name)
+{
+    for (const Shop& s : kShops) {
+        if (qstrcmp(s.name, name) == 0)
+            return s;
+    }
+    std::abort();
+}
+
+// Every description ends with these, blanks and all.
+const QStringList kClosingLines{
+    QStringLiteral("Персонал:общителни и любезни те правят "),
+    QStringLiteral("атмосферата"),
+    QStringLiteral("                 Прекрасна за пазаруване"),
+    QStringLiteral("Продукти от наи-висока качество на "),
+    QStringLiteral("най-ниски цени"),
+};
+
+// What the adverts screen holds: the three choices, which memos are up, and
+// every memo's text.
+struct AdvertsState {
+    std::vector<int> chosen;
+    std::vector<std::string> shownMemos;
+    std::vector<std::string> texts;
+    bool operator==(const AdvertsState&) const = default;
+};
+
+using Names = std::vector<std::string>;
+
+void PrintTo(const AdvertsState& st, std::ostream* os)
+{
+    *os << "chosen " << ::testing::PrintToString(st.chosen) << ", shown "
+        << ::testing::PrintToString(st.shownMemos) << ", texts "
+        << ::testing::PrintToString(st.texts);
+}
+
+void PrintTo(const Shop& s, std::ostream* os) { *os << s.memoName << " (" << s.name << ')'; }
+
+std::string str(const QString& text) { return text.toStdString(); }
+
+// A button caption as the user reads it: "&&" shows as "&", and a single "&"
+// only underlines the next character.
+std::string displayed(const QString& caption)
+{
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return str(out);
+}
+
+class AdvertsWindowTest : public WindowTest {
+protected:
+    std::array<toolkit::ChoiceGroup*, 3> cities() const
+    {
+        return {form.RadioGroup5, form.RadioGroup6, form.RadioGroup7};
+    }
+
+    std::array<toolkit::Memo*, 6> memos() const
+    {
+        return {form.Memo3, form.Memo4, form.Memo5, form.Memo6, form.Memo7, form.memo8};
+    }
+
+    toolkit::Memo* memoOf(const Shop& s) const { return form.*s.memo; }
+
+    void chooseShop(const Shop& s) { choose(form.*s.group, s.index); }
+
+    // The chosen items of all three groups, by the groups' indices.
+    Names chosenShops() const
+    {
+        Names out;
+        for (auto* g : cities()) {
+            if (g->itemIndex() != -1)
+                out.push_back(str(g->chosenText()));
+        }
+        return out;
+    }
+
+    // The items whose radio buttons show as chosen.
+    Names checkedButtons() const
+    {
+        Names out;
+        for (auto* g : cities()) {
+            for (int i = 0; i < g->count(); ++i) {
+                if (g->button(i)->isChecked())
+                    out.push_back(str(g->itemText(i)));
+            }
+        }
+        return out;
+    }
+
+    Names shownMemos() const
+    {
+        Names out;
+        for (auto* m : memos()) {
+            if (!m->isHidden())
+                out.push_back(str(m->objectName()));
+        }
+        return out;
+    }
+
+    AdvertsState state() const
+    {
+        AdvertsState st;
+        for (auto* g : cities())
+            st.chosen.push_back(g->itemIndex());
+        st.shownMemos = shownMemos();
+        for (auto* m : memos())
+            st.texts.push_back(str(m->text()));
+        return st;
+    }
+
+    // On the adverts screen: `s` is the one chosen shop and its description
+    // the one memo up, whole and unobscured.
+    void expectOnly(const Shop& s)
+    {
+        SCOPED_TRACE(std::string("expected shop ") + s.name);
+        EXPECT_EQ(str(visibleScreen()), "Panel3");
+        EXPECT_EQ(chosenShops(), Names{s.name});
+        EXPECT_EQ(checkedButtons(), Names{s.name});
+        EXPECT_EQ(shownMemos(), Names{s.memoName});
+        toolkit::Memo* memo = memoOf(s);
+        EXPECT_TRUE(memo->isVisible());
+        EXPECT_EQ(str(memo->lines().value(0)), s.firstLine);
+        // Nothing else on the screen covers any part of it.
+        Names covering;
+        for (auto* w : form.Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w != memo && !w->isHidden() && w->geometry().intersects(memo->geometry()))
+                covering.push_back(str(w->objectName()));
+        }
+        EXPECT_EQ(covering, Names{});
+    }
+
+    // Puts the text cursor at the end of a memo, as Ctrl+End does, and types.
+    void typeAtEnd(toolkit::Memo* memo, const QString& text)
+    {
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+        typeText(memo, text);
+    }
+};
+
+// ---- Choosing shops ------------------------------------------------------------
+
+TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
+{
+    for (const Shop& s : kShops) {
+        toolkit::ChoiceGroup* g = form.*s.group;
+        EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.memoName;
+        EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.memoName;
+    }
+    EXPECT_EQ(form.RadioGroup5->count(), 2);
+    EXPECT_EQ(form.RadioGroup6->count(), 1);
+    EXPECT_EQ(form.RadioGroup7->count(), 3);
+}
+
+TEST_F(AdvertsWindowTest, AtStartNoShopIsChosenAndNoDescriptionShown)
+{
+    EXPECT_EQ(str(visibleScreen()), "Panel3");
+    EXPECT_EQ(chosenShops(), Names{});
+    EXPECT_EQ(checkedButtons(), Names{});
+    EXPECT_EQ(shownMemos(), Names{});
+}
+
+class AdvertsWindowShopTest : public AdvertsWindowTest,
+                              public ::testing::WithParamInterface<Shop> {};
+
+// From nothing, and from every other shop and back again: after each click
+// the clicked shop is the only one chosen and only its description is up.
+TEST_P(AdvertsWindowShopTest, ClickShowsOnlyThisShopWhateverWasChosenBefore)
+{
+    const Shop& s = GetParam();
+    chooseShop(s);
+    expectOnly(s);
+    for (const Shop& other : kShops) {
+        if (&other == &s)
+            continue;
+        chooseShop(other);
+        expectOnly(other);
+        chooseShop(s);
+        expectOnly(s);
+    }
+}
+
+TEST_P(AdvertsWindowShopTest, ChoosingTheChosenShopAgainChangesNothing)
+{
+    const Shop& s = GetParam();
+    chooseShop(s);
+    // Typed text shows that the description is not reloaded either.
+    typeAtEnd(memoOf(s), QStringLiteral(" бележка"));
+    const AdvertsState before = state();
+    chooseShop(s);
+    chooseShop(s);
+    EXPECT_EQ(state(), before);
+    expectOnly(s);
+}
+
+TEST_P(AdvertsWindowShopTest, DescriptionShowsWholeWithoutScrolling)
+{
+    const Shop& s = GetParam();
+    chooseShop(s);
+    toolkit::Memo* memo = memoOf(s);
+    QCoreApplication::processEvents();
+    QTextCursor end(memo->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_GE(memo->cursorRect(QTextCursor(memo->document())).top(), 0);
+    EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
+}
+
+std::string shopCaseName(const ::testing::TestParamInfo<Shop>& info)
+{
+    return info.param.memoName;
+}
+
+INSTANTIATE_TEST_SUITE_P(AdvertsWindow, AdvertsWindowShopTest, ::testing::ValuesIn(kShops),
+                         shopCaseName);
+
+// ---- Leaving the screen and coming back ------------------------------------
+
+TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
+{
+    struct Trip {
+        const char* name;
+        const char* shop;
+        std::function<void()> leave;
+        const char* to;
+    };
+    const Trip trips[] = {
+        {"Button12", "Пяна", [this] { click(form.Button12); }, "Panel1"},
+        {"N3", "Vadar", [this] { trigger(form.N3); }, "Panel1"},
+        {"N5 refused", "Сапун & Гъба", [this] { trigger(form.N5); }, "Panel1"},
+        {"register, N5, N6", "Блясък ",
+         [this] {
+             registerCustomer();
+             trigger(form.N5);
+             trigger(form.N6);
+         },
+         "Panel4"},
+        {"N5 registered", "Vavader", [this] { trigger(form.N5); }, "Panel2"},
+    };
+    for (const Trip& trip : trips) {
+        SCOPED_TRACE(trip.name);
+        const Shop& s = shop(trip.shop);
+        trigger(form.N8);
+        chooseShop(s);
+        typeAtEnd(memoOf(s), QStringLiteral(" Отворено"));
+        const AdvertsState before = state();
+
+        trip.leave();
+        ASSERT_EQ(str(visibleScreen()), trip.to);
+        EXPECT_FALSE(memoOf(s)->isVisible()); // it went with its screen
+        EXPECT_EQ(state(), before);
+
+        trigger(form.N8);
+        EXPECT_EQ(state(), before);
+        expectOnly(s);
+        EXPECT_TRUE(memoOf(s)->text().endsWith(QStringLiteral(" Отворено")));
+    }
+}
+
+TEST_F(AdvertsWindowTest, TextTypedIntoADescriptionStaysThroughOtherShops)
+{
+    const Shop& vavader = shop("Vavader");
+    chooseShop(vavader);
+    toolkit::Memo* memo = memoOf(vavader);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    typeText(memo, QStringLiteral("Работи и в неделя"));
+    const QStringList expected = memo->lines();
+    ASSERT_EQ(expected.size(), 9);
+    EXPECT_EQ(str(expected[8]), "Работи и в неделя"); // typed into the empty ninth line
+
+    const AdvertsState typed = state();
+    for (const char* other : {"Блясък ", "Сапун & Гъба", "Vadar"}) {
+        chooseShop(shop(other));
+        expectOnly(shop(other));
+    }
+    chooseShop(vavader);
+    expectOnly(vavader);
+    EXPECT_EQ(str(memo->text()), str(expected.join(QLatin1Char('\n'))));
+    EXPECT_EQ(state().texts, typed.texts); // nothing else was touched
+}
+
+// ---- The descriptions ----------------------------------------------------------
+
+TEST_F(AdvertsWindowTest, EveryDescriptionEndsWithTheSharedClosingLines)
+{
+    for (const Shop& s : kShops) {
+        SCOPED_TRACE(s.memoName);
+        QStringList lines = memoOf(s)->lines();
+        EXPECT_EQ(lines.size(), s.lineCount);
+        EXPECT_EQ(str(lines.value(0)), s.firstLine);
+        EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Адрес: "))) << str(lines.value(1));
+        if (s.endsWithEmptyLine) {
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(str(lines.takeLast()), "");
+        }
+        ASSERT_GE(lines.size(), kClosingLines.size() + 2);
+        for (qsizetype i = 0; i < kClosingLines.size(); ++i) {
+            EXPECT_EQ(str(lines[lines.size() - kClosingLines.size() + i]), str(kClosingLines[i]))
+                << "closing line " << i + 1;
+        }
+        // The own lines come before the closing ones and none is empty.
+        for (const QString& line : lines.first(lines.size() - kClosingLines.size()))
+            EXPECT_FALSE(line.trimmed().isEmpty());
+    }
+}
+
+TEST_F(AdvertsWindowTest, VavaderHasAnEmptyNinthLine)
+{
+    const QStringList lines = form.Memo4->lines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(str(lines[8]), "");
+    EXPECT_EQ(str(lines[7]), "най-ниски цени");
+    EXPECT_TRUE(form.Memo4->text().endsWith(QStringLiteral("цени\n")));
+}
+
+// ---- The keyboard ------------------------------------------------------------------
+
+TEST_F(AdvertsWindowTest, ArrowKeysMoveTheChoiceAndSwitchTheDescription)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    };
+
+    chooseShop(shop("Чистота"));
+    ASSERT_EQ(QApplication::focusWidget(), form.RadioGroup7->button(0));
+    press(Qt::Key_Down);
+    expectOnly(shop("Пяна"));
+    EXPECT_EQ(QApplication::focusWidget(), form.RadioGroup7->button(1));
+    press(Qt::Key_Right);
+    expectOnly(shop("Блясък "));
+    press(Qt::Key_Up);
+    expectOnly(shop("Пяна"));
+    press(Qt::Key_Left);
+    expectOnly(shop("Чистота"));
+
+    // Another city's group takes the choice away from Sofia.
+    chooseShop(shop("Vavader"));
+    press(Qt::Key_Up);
+    expectOnly(shop("Vadar"));
+    EXPECT_EQ(form.RadioGroup7->itemIndex(), -1);
+
+    // The one shop of Varna stays chosen, and nothing moves.
+    chooseShop(shop("Сапун & Гъба"));
+    const AdvertsState before = state();
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(state(), before);
+    expectOnly(shop("Сапун & Гъба"));
+}
+
+TEST_F(AdvertsWindowTest, TabReachesTheShownDescriptionBetweenTheGroupsAndTheButton)
+{
+    const Shop& pyana = shop("Пяна");
+    chooseShop(pyana);
+    QWidget* from = form.RadioGroup7->button(1);
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), memoOf(pyana));
+    QTest::keyClick(memoOf(pyana), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Button12);
+}
+
+// ---- The pictures -----------------------------------------------------------------
+
+// Mean difference per colour channel between two images of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255.0;
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
+{
+    struct Picture {
+        toolkit::PictureBox* box;
+        QByteArray data;
+        QSize natural;
+        QSize shown;
+    };
+    const Picture pictures[] = {
+        {form.Image1, adverts::firstPicture(), {400, 270}, {233, 169}},
+        {form.Image2, adverts::secondPicture(), {400, 419}, {185, 137}},
+    };
+    const QImage screen = form.Panel3->grab().toImage();
+    ASSERT_EQ(screen.size(), form.Panel3->size()); // device pixel ratio 1
+
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.box->objectName().toStdString());
+        ASSERT_DOUBLE_EQ(p.box->devicePixelRatioF(), 1.0);
+        EXPECT_EQ(p.box->size(), p.shown);
+        const QImage& decoded = p.box->decoded();
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(decoded.size(), p.shown);
+
+        // What lands on the screen is the decoded picture, where its box is.
+        const QImage onScreen = screen.copy(p.box->geometry());
+        EXPECT_LT(meanDifference(onScreen, decoded), 1.0);
+
+        // The whole picture, squeezed to the box: not cut, not letterboxed.
+        EXPECT_EQ(toolkit::jpegSize(QByteArrayView(p.data)), p.natural);
+        const QImage full = toolkit::decodeJpeg(QByteArrayView(p.data));
+        ASSERT_EQ(full.size(), p.natural);
+        const QImage reference =
+            full.scaled(p.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(decoded, reference), 4.0);
+    }
+    // Each box shows its own picture.
+    EXPECT_GT(meanDifference(form.Image1->decoded().scaled(64, 64),
+                             form.Image2->decoded().scaled(64, 64)),
+              10.0);
+}
+
+} // namespace
