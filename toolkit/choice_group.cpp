@@ -33,6 +33,9 @@ public:
     }
 
 protected:
+    // The whole row answers a click, not only the circle and the text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
     void nextCheckState() override
     {
         if (!isChecked())

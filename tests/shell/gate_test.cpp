@@ -191,7 +191,7 @@ TEST_F(WindowTest, SwitchingScreensResetsNothing)
     EXPECT_EQ(form.RadioGroup1->itemIndex(), 2);
 }
 
-// The Overview's typical run: registration, catalog, account and exit.
+// The typical run of a customer: registration, catalog, account and exit.
 TEST_F(WindowTest, TypicalRun)
 {
     click(form.Button12);

@@ -58,6 +58,14 @@ TEST_F(ChoiceGroupTest, MouseClickChoosesAndRaisesClickAfterIndexIsSet)
     EXPECT_EQ(checks(), (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(ChoiceGroupTest, AClickAnywhereOnARowChoosesIt)
+{
+    QAbstractButton* b = group.button(2);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() - 2));
+    EXPECT_EQ(group.itemIndex(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(ChoiceGroupTest, ClickOnTheChosenItemRaisesNothingAndKeepsIt)
 {
     clickItem(2);

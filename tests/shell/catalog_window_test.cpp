@@ -1,0 +1,434 @@
+// The catalog screen driven as the user drives it: real clicks on the filter
+// and article radio buttons, the search, the clear button, the keyboard.
+#include "window_fixture.h"
+
+#include "catalog/catalog.h"
+#include "catalog/search.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The prices in leva that the last line of each description names,
+// "Компютър 1" first.
+constexpr int kPrices[] = {50, 130, 240, 70, 270, 370, 120, 390};
+
+// A readable form of a line list for comparisons: every line quoted, so that
+// a trailing blank shows in a failure message.
+std::string show(const QStringList& lines)
+{
+    QString out;
+    for (const QString& line : lines)
+        out += QLatin1Char('"') + line + QStringLiteral("\" ");
+    return out.toStdString();
+}
+
+// The first description line of article `number` chosen at `index`: only
+// "Компютър 5" first in the list and "Компютър 7" fourth are praised as an
+// "артикул".
+QString expectedFirstLine(int number, int index)
+{
+    const bool praisedAsArticle = (number == 5 && index == 0) || (number == 7 && index == 3);
+    return praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s;
+}
+
+QString expectedPriceLine(int number)
+{
+    return u"На цената от %1 лв"_s.arg(kPrices[number - 1]);
+}
+
+std::string describeFilters(int hardDisk, int ram, int price)
+{
+    return "hard disk " + std::to_string(hardDisk) + ", RAM " + std::to_string(ram) + ", price "
+           + std::to_string(price);
+}
+
+class CatalogWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        click(form.Button7); // "Към Каталог"
+        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    }
+
+    std::array<toolkit::ChoiceGroup*, 3> filters() const
+    {
+        return {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3};
+    }
+
+    // Puts the three filter groups on the given items (-1: no choice) with
+    // real clicks. A group cannot be returned to no choice by the user, so a
+    // combination with a -1 starts from "Изчисти".
+    void setFilters(int hardDisk, int ram, int price)
+    {
+        const int wanted[] = {hardDisk, ram, price};
+        if (hardDisk < 0 || ram < 0 || price < 0)
+            click(form.Button4);
+        for (size_t g = 0; g < 3; ++g) {
+            if (wanted[g] >= 0)
+                choose(filters()[g], wanted[g]);
+        }
+        for (size_t g = 0; g < 3; ++g)
+            ASSERT_EQ(filters()[g]->itemIndex(), wanted[g]) << filters()[g]->objectName().toStdString();
+    }
+
+    // Every radio button of a group, shown or not, top to bottom.
+    static QList<QAbstractButton*> allButtons(const toolkit::ChoiceGroup* group)
+    {
+        return group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    }
+
+    // The texts of the radio buttons the user sees in a group, top to bottom.
+    static QStringList shownItems(const toolkit::ChoiceGroup* group)
+    {
+        QStringList texts;
+        for (QAbstractButton* b : allButtons(group)) {
+            if (!b->isHidden())
+                texts << b->text();
+        }
+        return texts;
+    }
+
+    // The positions of the radio buttons drawn as checked.
+    static std::vector<int> checkedButtons(const toolkit::ChoiceGroup* group)
+    {
+        std::vector<int> checked;
+        const auto buttons = allButtons(group);
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            if (buttons[i]->isChecked())
+                checked.push_back(static_cast<int>(i));
+        }
+        return checked;
+    }
+
+    static std::vector<int> onlyChecked(int index)
+    {
+        return index < 0 ? std::vector<int>{} : std::vector<int>{index};
+    }
+
+    // Everything the catalog screen shows, for before/after comparisons.
+    std::string screenState() const
+    {
+        QStringList parts;
+        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+            QString checked;
+            for (int i : checkedButtons(g))
+                checked += QString::number(i) + QLatin1Char(' ');
+            parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex())
+                         + u" checked "_s + checked;
+        }
+        parts << u"items "_s + QString::fromStdString(show(form.RadioGroup4->items()));
+        parts << u"shown "_s + QString::fromStdString(show(shownItems(form.RadioGroup4)));
+        parts << u"Memo2 "_s + QString::fromStdString(show(form.Memo2->lines()));
+        parts << u"screen "_s + visibleScreen();
+        return parts.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The article list in its start state: the eight names, nothing chosen.
+    void expectFullListWithNothingChosen()
+    {
+        EXPECT_EQ(show(form.RadioGroup4->items()), show(catalog::fullArticleList()));
+        EXPECT_EQ(show(shownItems(form.RadioGroup4)), show(catalog::fullArticleList()));
+        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+            EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
+            EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
+        }
+    }
+
+    // Checks what Memo2 shows after article line `index` has been chosen.
+    void expectDescriptionOf(int index)
+    {
+        const QString text = form.RadioGroup4->itemText(index);
+        const auto article = catalog::articleNamed(text);
+        ASSERT_TRUE(article) << text.toStdString();
+        const int number = article->number();
+        const QStringList lines = form.Memo2->lines();
+        EXPECT_EQ(show(lines), show(catalog::descriptionLines(*article, index)));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), expectedFirstLine(number, index));
+        EXPECT_EQ(lines.last(), expectedPriceLine(number));
+        const bool sixLines = number == 1 || number == 2 || number == 4;
+        EXPECT_EQ(lines.size(), sixLines ? 6 : 5);
+    }
+};
+
+// Every combination of the three filters, reached by clicking; after the
+// search every result line is chosen in turn.
+TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsDescription)
+{
+    std::set<std::pair<int, int>> described; // (article number, index)
+    for (int hardDisk = -1; hardDisk <= 2; ++hardDisk) {
+        for (int ram = -1; ram <= 2; ++ram) {
+            for (int price = -1; price <= 3; ++price) {
+                SCOPED_TRACE(describeFilters(hardDisk, ram, price));
+                ASSERT_NO_FATAL_FAILURE(setFilters(hardDisk, ram, price));
+
+                // A dirty start: the first line chosen and text in the memo,
+                // both of which a rewriting search must drop.
+                choose(form.RadioGroup4, 0);
+                type(form.Memo2, u"бележка"_s);
+                const QStringList before = form.RadioGroup4->items();
+
+                click(form.Button6);
+
+                const auto cell = catalog::searchLines(hardDisk, ram, price);
+                const bool allNone = hardDisk < 0 && ram < 0 && price < 0;
+                ASSERT_EQ(cell.has_value(), !allNone);
+                const QStringList expected = cell ? *cell : before;
+                EXPECT_EQ(show(form.RadioGroup4->items()), show(expected));
+                EXPECT_EQ(show(shownItems(form.RadioGroup4)), show(expected));
+                // Only the list with no filter at all keeps its chosen item.
+                const int chosen = allNone ? 0 : -1;
+                EXPECT_EQ(form.RadioGroup4->itemIndex(), chosen);
+                EXPECT_EQ(checkedButtons(form.RadioGroup4), onlyChecked(chosen));
+                EXPECT_TRUE(form.Memo2->isEmpty()) << form.Memo2->text().toStdString();
+                for (size_t g = 0; g < 3; ++g) {
+                    const int wanted[] = {hardDisk, ram, price};
+                    EXPECT_EQ(filters()[g]->itemIndex(), wanted[g]);
+                }
+
+                // Last line first, so that on the unchanged list the item
+                // chosen before the search is a new choice when reached.
+                for (int i = static_cast<int>(expected.size()) - 1; i >= 0; --i) {
+                    SCOPED_TRACE("line " + std::to_string(i) + " " + expected[i].toStdString());
+                    const QString memoBefore = form.Memo2->text();
+                    choose(form.RadioGroup4, i);
+                    EXPECT_EQ(form.RadioGroup4->itemIndex(), i);
+                    EXPECT_EQ(checkedButtons(form.RadioGroup4), onlyChecked(i));
+                    if (const auto article = catalog::articleNamed(expected[i])) {
+                        expectDescriptionOf(i);
+                        described.insert({article->number(), i});
+                    } else {
+                        EXPECT_TRUE(catalog::noMatchLines().contains(expected[i]));
+                        EXPECT_EQ(form.Memo2->text(), memoBefore);
+                        EXPECT_TRUE(form.Memo2->isEmpty());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(form.ListBox1->count(), 0);
+    EXPECT_EQ(form.PurchaseTotal(), 0);
+
+    // The positions that carry the unusual first line, and their neighbours,
+    // were all reached.
+    for (auto at : {std::pair{5, 0}, std::pair{5, 4}, std::pair{7, 3}, std::pair{7, 6},
+                    std::pair{7, 2}, std::pair{7, 1}, std::pair{1, 1}}) {
+        EXPECT_TRUE(described.count(at)) << "Компютър " << at.first << " at " << at.second;
+    }
+}
+
+TEST_F(CatalogWindow, TheUnusualFirstLinesAreExact)
+{
+    // "80 ГБ", "256 мб", "210-300 лв": "Компютър 5" alone.
+    setFilters(1, 1, 2);
+    click(form.Button6);
+    choose(form.RadioGroup4, 0);
+    EXPECT_EQ(show(form.Memo2->lines()),
+              show({u"Много добър артикул"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
+                    u"На цената от 270 лв"_s}));
+
+    // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
+    setFilters(0, -1, -1);
+    click(form.Button6);
+    choose(form.RadioGroup4, 3);
+    EXPECT_EQ(form.RadioGroup4->itemText(3), u"Компютър 7"_s);
+    EXPECT_EQ(show(form.Memo2->lines()),
+              show({u"Много добър артикул"_s, u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s,
+                    u"На цената от 120 лв"_s}));
+
+    // The full list: "Компютър 5" fifth is a "Компютър" like the others.
+    click(form.Button4);
+    choose(form.RadioGroup4, 4);
+    EXPECT_EQ(show(form.Memo2->lines()),
+              show({u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
+                    u"На цената от 270 лв"_s}));
+}
+
+TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
+{
+    // "40 Гб", "256 мб", " 0-100 лв": the single item "Компютър 1", chosen,
+    // described, bought and billed.
+    setFilters(0, 1, 0);
+    click(form.Button6);
+    ASSERT_EQ(form.RadioGroup4->items(), QStringList{u"Компютър 1"_s});
+    choose(form.RadioGroup4, 0);
+    ASSERT_FALSE(form.Memo2->isEmpty());
+    click(form.Button3);
+    click(form.Button5);
+    click(form.Button8);
+    click(form.Button13);
+    type(form.Memo2, u"моя бележка"_s);
+    const QStringList summary = form.memo1->lines();
+    const QString bill = form.Label12->text();
+    const qint32 total = form.PurchaseTotal();
+    QStringList purchases;
+    for (int i = 0; i < form.ListBox1->count(); ++i)
+        purchases << form.ListBox1->item(i)->text();
+    ASSERT_EQ(total, 50);
+    ASSERT_EQ(purchases.size(), 9);
+
+    click(form.Button4);
+
+    expectFullListWithNothingChosen();
+    EXPECT_TRUE(form.Memo2->isEmpty());
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    EXPECT_EQ(form.PurchaseTotal(), total);
+    QStringList after;
+    for (int i = 0; i < form.ListBox1->count(); ++i)
+        after << form.ListBox1->item(i)->text();
+    EXPECT_EQ(show(after), show(purchases));
+    EXPECT_EQ(form.Label12->text(), bill);
+    EXPECT_EQ(form.memo1->lines(), summary);
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    const std::string cleared = screenState();
+    click(form.Button4);
+    EXPECT_EQ(screenState(), cleared);
+    EXPECT_EQ(form.PurchaseTotal(), total);
+    EXPECT_EQ(form.ListBox1->count(), purchases.size());
+
+    // The first item, chosen before the clear at the same index, is a new
+    // choice now and shows its description.
+    choose(form.RadioGroup4, 0);
+    EXPECT_EQ(form.RadioGroup4->itemIndex(), 0);
+    expectDescriptionOf(0);
+}
+
+// A search with no filter chosen empties the memo but keeps the chosen
+// item; choosing that item again is no new choice and shows nothing.
+TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
+{
+    for (const bool afterClear : {false, true}) {
+        SCOPED_TRACE(afterClear ? "after Изчисти" : "at start");
+        if (afterClear) {
+            setFilters(2, 2, 1); // "120 ГБ", "512 мб", "110-200 лв": "Компютър 2"
+            click(form.Button6);
+            choose(form.RadioGroup4, 0);
+            click(form.Button4);
+        }
+        choose(form.RadioGroup4, 2);
+        ASSERT_EQ(form.Memo2->lineCount(), 5);
+
+        click(form.Button6);
+        EXPECT_TRUE(form.Memo2->isEmpty());
+        EXPECT_EQ(show(form.RadioGroup4->items()), show(catalog::fullArticleList()));
+        EXPECT_EQ(form.RadioGroup4->itemIndex(), 2);
+        EXPECT_EQ(checkedButtons(form.RadioGroup4), std::vector<int>{2});
+
+        choose(form.RadioGroup4, 2);
+        EXPECT_TRUE(form.Memo2->isEmpty()) << form.Memo2->text().toStdString();
+        EXPECT_EQ(form.RadioGroup4->itemIndex(), 2);
+
+        choose(form.RadioGroup4, 5);
+        expectDescriptionOf(5);
+        choose(form.RadioGroup4, 2);
+        expectDescriptionOf(2);
+        click(form.Button4);
+    }
+}
+
+TEST_F(CatalogWindow, ChoosingTheChosenItemAgainKeepsTypedText)
+{
+    choose(form.RadioGroup4, 1);
+    type(form.Memo2, u"моят текст "_s);
+    const QString typed = form.Memo2->text();
+    ASSERT_TRUE(typed.contains(u"моят текст"_s));
+
+    choose(form.RadioGroup4, 1);
+    EXPECT_EQ(form.Memo2->text(), typed);
+    EXPECT_EQ(form.RadioGroup4->itemIndex(), 1);
+
+    // The keyboard's Space on the chosen button is no new choice either.
+    form.RadioGroup4->button(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.RadioGroup4->button(1), Qt::Key_Space);
+    EXPECT_EQ(form.Memo2->text(), typed);
+
+    // Another item's description replaces the typed text entirely.
+    choose(form.RadioGroup4, 6);
+    expectDescriptionOf(6);
+    EXPECT_FALSE(form.Memo2->text().contains(u"моят текст"_s));
+}
+
+// A no-match line is no article: choosing it leaves the memo as it is, even
+// with text typed into it after the search.
+TEST_F(CatalogWindow, ANoMatchLineLeavesTheMemoAlone)
+{
+    const struct {
+        int hardDisk, ram, price;
+    } noMatches[] = {{0, 0, 3}, {0, -1, 3}, {-1, 2, 3}, {2, 0, 0}};
+    for (const auto& f : noMatches) {
+        SCOPED_TRACE(describeFilters(f.hardDisk, f.ram, f.price));
+        ASSERT_NO_FATAL_FAILURE(setFilters(f.hardDisk, f.ram, f.price));
+        click(form.Button6);
+        ASSERT_EQ(form.RadioGroup4->count(), 1);
+        ASSERT_TRUE(catalog::noMatchLines().contains(form.RadioGroup4->itemText(0)));
+        type(form.Memo2, u"бележка"_s);
+        const QString typed = form.Memo2->text();
+
+        choose(form.RadioGroup4, 0);
+        EXPECT_EQ(form.RadioGroup4->itemIndex(), 0);
+        EXPECT_EQ(form.Memo2->text(), typed);
+    }
+}
+
+TEST_F(CatalogWindow, TheMenuSearchOnlyOpensTheScreen)
+{
+    // Filters whose search would give a no-match line, but no search yet.
+    setFilters(0, 0, 3);
+    choose(form.RadioGroup4, 3);
+    const std::string shown = screenState();
+    ASSERT_FALSE(form.Memo2->isEmpty());
+
+    for (QAction* away : {form.N8, form.N6, form.N3, form.N5}) {
+        trigger(away);
+        trigger(form.N5);
+        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+        EXPECT_EQ(screenState(), shown);
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
+{
+    // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
+    setFilters(0, -1, -1);
+    click(form.Button6);
+    choose(form.RadioGroup4, 1);
+    ASSERT_EQ(QApplication::focusWidget(), form.RadioGroup4->button(1));
+
+    struct Step {
+        Qt::Key key;
+        int to;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
+        {Qt::Key_Left, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(s.key)) + " to " + std::to_string(s.to));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, s.key);
+        EXPECT_EQ(form.RadioGroup4->itemIndex(), s.to);
+        EXPECT_EQ(checkedButtons(form.RadioGroup4), std::vector<int>{s.to});
+        EXPECT_EQ(QApplication::focusWidget(), form.RadioGroup4->button(s.to));
+        expectDescriptionOf(s.to);
+    }
+    // Reached by the keyboard, "Компютър 7" fourth carries the unusual line.
+    EXPECT_EQ(form.Memo2->lines().value(0), u"Много добър артикул"_s);
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+// The purchases driven through the window: "Добави " on the catalog screen,
+// the purchase list, "Изходна сметка" and "Върни покупки" on the account
+// screen.
+#include "window_fixture.h"
+
+#include "catalog/catalog.h"
+#include "catalog/search.h"
+#include "purchases/ledger.h"
+
+#include <QLabel>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What one purchase of each article costs in leva, "Компютър 1" first.
+constexpr qint32 kAmounts[] = {50, 130, 240, 70, 270, 370, 120, 390};
+
+std::string show(const QStringList& lines)
+{
+    QString out;
+    for (const QString& line : lines)
+        out += QLatin1Char('"') + line + QStringLiteral("\" ");
+    return out.toStdString();
+}
+
+std::string describeFilters(int hardDisk, int ram, int price)
+{
+    return "hard disk " + std::to_string(hardDisk) + ", RAM " + std::to_string(ram) + ", price "
+           + std::to_string(price);
+}
+
+class PurchasesWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        click(form.Button7); // "Към Каталог"
+        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    }
+
+    // Puts the three filter groups on the given items (-1: no choice) with
+    // real clicks, starting from "Изчисти" when a group must have no choice.
+    void setFilters(int hardDisk, int ram, int price)
+    {
+        const int wanted[] = {hardDisk, ram, price};
+        toolkit::ChoiceGroup* groups[] = {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3};
+        if (hardDisk < 0 || ram < 0 || price < 0)
+            click(form.Button4);
+        for (size_t g = 0; g < 3; ++g) {
+            if (wanted[g] >= 0)
+                choose(groups[g], wanted[g]);
+        }
+        for (size_t g = 0; g < 3; ++g)
+            ASSERT_EQ(groups[g]->itemIndex(), wanted[g]) << groups[g]->objectName().toStdString();
+    }
+
+    void search(int hardDisk, int ram, int price)
+    {
+        ASSERT_NO_FATAL_FAILURE(setFilters(hardDisk, ram, price));
+        click(form.Button6);
+    }
+
+    QStringList purchaseList() const
+    {
+        QStringList lines;
+        for (int i = 0; i < form.ListBox1->count(); ++i)
+            lines << form.ListBox1->item(i)->text();
+        return lines;
+    }
+
+    // Everything on the catalog screen that the add button must leave alone.
+    std::string catalogScreen() const
+    {
+        QStringList parts;
+        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+            QString checked;
+            for (QAbstractButton* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+                if (!b->isHidden())
+                    checked += b->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
+            }
+            parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex()) + u" "_s
+                         + checked;
+        }
+        parts << u"items "_s + QString::fromStdString(show(form.RadioGroup4->items()));
+        parts << u"Memo2 "_s + QString::fromStdString(show(form.Memo2->lines()));
+        parts << u"screen "_s + visibleScreen();
+        return parts.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The total, the purchase list and the bill.
+    std::string purchasesState() const
+    {
+        return "total " + std::to_string(form.PurchaseTotal()) + "\nbill \""
+               + form.Label12->text().toStdString() + "\"\nlist " + show(purchaseList());
+    }
+
+    void showBill()
+    {
+        click(form.Button5); // "Премини към Сметка"
+        click(form.Button8);
+        click(form.Button13); // back to "Каталог"
+    }
+
+    // The bill must be readable in full inside its frame.
+    void expectBillFullyVisible()
+    {
+        const QLabel* label = form.Label12;
+        SCOPED_TRACE("bill \"" + label->text().toStdString() + "\"");
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(label->width(), label->sizeHint().width());
+        EXPECT_GE(label->height(), label->fontMetrics().height());
+        EXPECT_TRUE(form.Panel5->contentsRect().contains(label->geometry()))
+            << "label " << label->geometry().x() << "," << label->geometry().y() << " "
+            << label->width() << "x" << label->height();
+    }
+};
+
+// A typical run: buy, go to the account, bill, then buy again.
+TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
+{
+    choose(form.RadioGroup4, 1); // "Компютър 2"
+    EXPECT_EQ(form.Memo2->lineCount(), 6);
+    const std::string catalogBefore = catalogScreen();
+
+    click(form.Button3); // "Добави "
+    const QStringList computer2 = {
+        u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
+        u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
+    };
+    EXPECT_EQ(show(purchaseList()), show(computer2));
+    EXPECT_EQ(form.PurchaseTotal(), 130);
+    EXPECT_EQ(catalogScreen(), catalogBefore);
+    EXPECT_TRUE(form.Label12->text().isEmpty());
+
+    click(form.Button5); // "Премини към Сметка"
+    ASSERT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+    click(form.Button8); // "Изходна сметка"
+    EXPECT_EQ(form.Label12->text(), u"130"_s);
+    expectBillFullyVisible();
+
+    click(form.Button13); // "Каталог"
+    choose(form.RadioGroup4, 3); // "Компютър 4"
+    click(form.Button3);
+    click(form.Button5);
+    const QStringList list = purchaseList();
+    ASSERT_EQ(list.size(), 18);
+    EXPECT_EQ(show(list.mid(0, 9)), show(computer2));
+    EXPECT_EQ(list[9], u"*****************"_s);
+    EXPECT_EQ(list[10], u"Компютър 4"_s);
+    EXPECT_EQ(list[17], u"На цената от 70 лв"_s);
+    EXPECT_EQ(form.Label12->text(), u"130"_s); // until the bill is asked again
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"200"_s);
+    EXPECT_EQ(form.PurchaseTotal(), 200);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+// Every article at every position the search gives it (the full list
+// included), added once, through the search results; the no-match lines add
+// nothing.
+TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
+{
+    std::set<std::pair<int, int>> added; // (article number, index)
+    QStringList expectedList;
+    qint32 expectedTotal = 0;
+    for (int hardDisk = -1; hardDisk <= 2; ++hardDisk) {
+        for (int ram = -1; ram <= 2; ++ram) {
+            for (int price = -1; price <= 3; ++price) {
+                SCOPED_TRACE(describeFilters(hardDisk, ram, price));
+                ASSERT_NO_FATAL_FAILURE(search(hardDisk, ram, price));
+                const QStringList items = form.RadioGroup4->items();
+                for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+                    const auto article = catalog::articleNamed(items[i]);
+                    if (article && added.count({article->number(), i}))
+                        continue;
+                    SCOPED_TRACE("line " + std::to_string(i) + " " + items[i].toStdString());
+                    choose(form.RadioGroup4, i);
+                    ASSERT_EQ(form.RadioGroup4->itemIndex(), i);
+                    const std::string catalogBefore = catalogScreen();
+                    const qint32 totalBefore = form.PurchaseTotal();
+
+                    click(form.Button3);
+
+                    EXPECT_EQ(catalogScreen(), catalogBefore);
+                    if (!article) { // a no-match line
+                        EXPECT_EQ(form.PurchaseTotal(), totalBefore);
+                        EXPECT_EQ(show(purchaseList()), show(expectedList));
+                        continue;
+                    }
+                    const int number = article->number();
+                    added.insert({number, i});
+                    const qint32 amount = kAmounts[number - 1];
+                    EXPECT_EQ(form.PurchaseTotal() - totalBefore, amount);
+
+                    const QStringList all = purchaseList();
+                    ASSERT_GE(all.size(), expectedList.size());
+                    const QStringList entry = all.mid(expectedList.size());
+                    EXPECT_EQ(show(all.mid(0, expectedList.size())), show(expectedList));
+                    EXPECT_EQ(show(entry), show(purchases::entryLines(*article, i)));
+                    const bool nineLines = number == 1 || number == 2 || number == 4;
+                    ASSERT_EQ(entry.size(), nineLines ? 9 : 8);
+                    EXPECT_EQ(entry[0], u"*****************"_s);
+                    EXPECT_EQ(entry[1], items[i]);
+                    EXPECT_EQ(entry[2], u" "_s);
+                    // Only "Компютър 5" first in the list is an "артикул";
+                    // "Компютър 7" fourth is not, unlike its description.
+                    EXPECT_EQ(entry[3], number == 5 && i == 0 ? u"Много добър артикул"_s
+                                                              : u"Много добър Компютър"_s);
+                    EXPECT_EQ(entry.last(), u"На цената от %1 лв"_s.arg(amount));
+
+                    expectedList = all;
+                    expectedTotal += amount;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(form.PurchaseTotal(), expectedTotal);
+    EXPECT_TRUE(form.Label12->text().isEmpty());
+    EXPECT_TRUE(dialogs.calls.empty());
+    for (auto at : {std::pair{5, 0}, std::pair{5, 4}, std::pair{7, 3}, std::pair{7, 2},
+                    std::pair{7, 6}, std::pair{8, 0}, std::pair{6, 0}, std::pair{1, 1}}) {
+        EXPECT_TRUE(added.count(at)) << "Компютър " << at.first << " at " << at.second;
+    }
+}
+
+TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
+{
+    choose(form.RadioGroup4, 7); // "Компютър 8"
+    click(form.Button3);
+    click(form.Button3);
+    const QStringList list = purchaseList();
+    ASSERT_EQ(list.size(), 16);
+    EXPECT_EQ(show(list.mid(0, 8)), show(list.mid(8)));
+    EXPECT_EQ(list[1], u"Компютър 8"_s);
+    EXPECT_EQ(form.PurchaseTotal(), 780);
+}
+
+// With nothing chosen, or a no-match line chosen, "Добави " changes nothing.
+TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
+{
+    auto expectAddChangesNothing = [this] {
+        const int chosen = form.RadioGroup4->itemIndex();
+        ASSERT_FALSE(catalog::ChosenArticle(form.RadioGroup4->items(), chosen).has_value());
+        const std::string purchasesBefore = purchasesState();
+        const std::string catalogBefore = catalogScreen();
+        click(form.Button3);
+        click(form.Button3);
+        EXPECT_EQ(purchasesState(), purchasesBefore);
+        EXPECT_EQ(catalogScreen(), catalogBefore);
+    };
+    {
+        SCOPED_TRACE("nothing chosen at start");
+        expectAddChangesNothing();
+        EXPECT_EQ(form.PurchaseTotal(), 0);
+        EXPECT_EQ(form.ListBox1->count(), 0);
+    }
+
+    // From here on there is something to keep: one purchase, billed.
+    choose(form.RadioGroup4, 5);
+    click(form.Button3);
+    showBill();
+    ASSERT_EQ(form.Label12->text(), u"370"_s);
+
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"after Изчисти",
+         [this] {
+             choose(form.RadioGroup4, 2);
+             click(form.Button4);
+         }},
+        {"after a search that replaced the list",
+         [this] {
+             choose(form.RadioGroup4, 0); // "Компютър 1", also first in the result
+             search(-1, -1, 0);           // "Компютър 1", "Компютър 4"
+         }},
+        {"no-match line \"няма такива Компютър\"",
+         [this] {
+             search(0, 0, 3);
+             choose(form.RadioGroup4, 0);
+         }},
+        {"no-match line \"Няма такижа Компютър\"",
+         [this] {
+             search(0, -1, 3);
+             choose(form.RadioGroup4, 0);
+         }},
+        {"no-match line \"Няма такива Компютър\"",
+         [this] {
+             search(-1, 2, 3);
+             choose(form.RadioGroup4, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        expectAddChangesNothing();
+    }
+    EXPECT_EQ(form.PurchaseTotal(), 370);
+    EXPECT_EQ(form.ListBox1->count(), 8);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST_F(PurchasesWindow, TheBillDoesNotFollowLaterAdds)
+{
+    click(form.Button5);
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"0"_s); // at start
+    EXPECT_EQ(form.ListBox1->count(), 0);
+    expectBillFullyVisible();
+    click(form.Button13);
+
+    choose(form.RadioGroup4, 0);
+    click(form.Button3);
+    showBill();
+    ASSERT_EQ(form.Label12->text(), u"50"_s);
+
+    choose(form.RadioGroup4, 7);
+    click(form.Button3);
+    click(form.Button3);
+    EXPECT_EQ(form.Label12->text(), u"50"_s);
+    click(form.Button5);
+    EXPECT_EQ(form.Label12->text(), u"50"_s);
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"830"_s);
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"830"_s);
+}
+
+TEST_F(PurchasesWindow, ReturnAfterABillEmptiesListAndTotalButKeepsTheBill)
+{
+    choose(form.RadioGroup4, 2);
+    click(form.Button3);
+    choose(form.RadioGroup4, 4);
+    click(form.Button3);
+    const std::string catalogBefore = catalogScreen();
+    click(form.Button5);
+    click(form.Button8);
+    ASSERT_EQ(form.Label12->text(), u"510"_s);
+
+    click(form.Button9); // "Върни покупки"
+    EXPECT_EQ(form.ListBox1->count(), 0);
+    EXPECT_EQ(form.PurchaseTotal(), 0);
+    EXPECT_EQ(form.Label12->text(), u"510"_s);
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    // Returning again, with nothing to return, changes nothing.
+    const std::string returned = purchasesState();
+    click(form.Button9);
+    EXPECT_EQ(purchasesState(), returned);
+
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"0"_s);
+    expectBillFullyVisible();
+
+    click(form.Button13);
+    EXPECT_EQ(catalogScreen(), catalogBefore);
+
+    // Buying after a return starts from nothing.
+    click(form.Button3); // "Компютър 5" is still chosen, fifth in the full list
+    EXPECT_EQ(form.PurchaseTotal(), 270);
+    EXPECT_EQ(form.ListBox1->count(), 8);
+}
+
+// The bill grows to six digits and is still shown in full inside its frame.
+TEST_F(PurchasesWindow, ALongBillIsFullyVisibleInItsFrame)
+{
+    choose(form.RadioGroup4, 7); // "Компютър 8", 390 leva
+    qint32 expected = 0;
+    while (expected < 100000) {
+        click(form.Button3);
+        expected += 390;
+    }
+    ASSERT_EQ(form.PurchaseTotal(), expected);
+    click(form.Button5);
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), QString::number(expected));
+    EXPECT_EQ(form.Label12->text().size(), 6);
+    expectBillFullyVisible();
+
+    // Back to one digit: the label still holds just the new text.
+    click(form.Button9);
+    click(form.Button8);
+    EXPECT_EQ(form.Label12->text(), u"0"_s);
+    expectBillFullyVisible();
+}
+
+} // namespace
