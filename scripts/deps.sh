@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that magazin needs and that are missing.
 #   scripts/deps.sh run    what building and running the program needs
-#   scripts/deps.sh test   that, plus what the test suite needs
+#   scripts/deps.sh test   that, plus what the tests and fuzzers need
 set -euo pipefail
 
+mode=${1:-run}
 run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
@@ -13,26 +14,33 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  clang
 )
 
-wanted=("${run_packages[@]}")
-if [[ "${1:-run}" == test ]]; then
-  wanted+=("${test_packages[@]}")
-fi
-
-missing=()
-for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-  sudo=(sudo)
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+updated=0
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  if [[ $updated -eq 0 ]]; then
+    "${sudo[@]}" apt-get update -qq
+    updated=1
+  fi
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+install_missing "${run_packages[@]}"
+if [[ $mode == test ]]; then
+  install_missing "${test_packages[@]}"
+  # libFuzzer's runtime is packaged apart, per clang version.
+  install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -23,6 +23,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -41,8 +42,11 @@ QWidget* createControl(const form1::ControlDesign& d, QWidget* parent)
     }
     case Kind::Label:
         return new QLabel(caption, parent);
-    case Kind::Edit:
-        return new QLineEdit(parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // free text, no length limit
+        return edit;
+    }
     case Kind::Memo: {
         auto* memo = new toolkit::Memo(parent);
         memo->setLines(form1::initialLines(d.name));

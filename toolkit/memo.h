@@ -19,8 +19,9 @@ public:
 
     QStringList lines() const;
     int lineCount() const { return static_cast<int>(lines().size()); }
-    // All lines joined with line breaks; empty for an empty memo.
-    QString text() const { return toPlainText(); }
+    // All lines joined with line breaks; empty for an empty memo. Every other
+    // character comes back as it was typed or set (no-break spaces included).
+    QString text() const;
     bool isEmpty() const { return document()->isEmpty(); }
 
     // Each of these replaces the content at once and drops the undo history,

@@ -41,6 +41,15 @@ TEST(Memo, SetLinesKeepsLeadingAndTrailingEmptyLines)
     EXPECT_EQ(memo.lines(), lines);
 }
 
+TEST(Memo, LinesKeepEveryCharacterButTheBreaks)
+{
+    Memo memo;
+    const QStringList lines{QStringLiteral("a\u00A0b"), QStringLiteral("c\u2028d"), QStringLiteral("e")};
+    memo.setLines(lines);
+    EXPECT_EQ(memo.lines(), lines);
+    EXPECT_EQ(memo.text(), lines.join(QLatin1Char('\n')));
+}
+
 TEST(Memo, FindIgnoresLetterCase)
 {
     Memo memo;

@@ -1,0 +1,199 @@
+// Huge and odd customer data: a megabyte in the fields, control characters,
+// right-to-left text and emoji go into the summary as typed (the card number
+// masked) and from there into the account screen's copy.
+#include "window_fixture.h"
+
+#include "customer/customer_data.h"
+
+#include <QTextDocument>
+
+namespace {
+
+QString fromUcs4(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a memo shows, line breaks apart: its document's characters exactly as
+// stored (no blank stands in for a no-break space), every kind of line or
+// paragraph break written as '\n'.
+QString shownText(const toolkit::Memo* memo)
+{
+    QString text = memo->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+// The summary lines as one memo text; a carriage return, line feed (or the
+// two together), line or paragraph separator inside a field breaks the line
+// there.
+QString asShown(const QStringList& lines)
+{
+    QString text = lines.join(QLatin1Char('\n'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : text) {
+        if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+// About `size` characters of words from several scripts, with blanks between
+// them (so that a memo can wrap the text), emoji, direction marks and a
+// control character now and then.
+QString bigText(qsizetype size, int field)
+{
+    static const std::u32string_view words[] = {
+        U"Иван",    U"Петрова-Иванова", U"ул.",  U"Солун", U"4",
+        U"שלום",    U"\u200Fעברית\u200E", U"مرحبا", U"١٢٣",  U"\U0001F642",
+        U"\U0001F469\u200D\U0001F469\u200D\U0001F467", U"\U0001F1E7\U0001F1EC", U"e\u0301",
+        U"\u202Eобратно\u202C", U"\x01", U"\x1b[0m", U"\t",  U"0888123456",
+    };
+    QString text;
+    text.reserve(size + 64);
+    std::size_t i = static_cast<std::size_t>(field);
+    while (text.size() < size) {
+        text += fromUcs4(words[i % std::size(words)]);
+        text += QLatin1Char(' ');
+        ++i;
+    }
+    return text;
+}
+
+// Where two texts first differ, for a failure message that does not print
+// the texts themselves.
+std::string firstDifference(const QString& actual, const QString& expected)
+{
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    auto unit = [](const QString& s, qsizetype i) {
+        return i < s.size() ? QStringLiteral("U+%1").arg(s[i].unicode(), 4, 16, QLatin1Char('0'))
+                            : QStringLiteral("the end");
+    };
+    return QStringLiteral("first difference at character %1 of %2: %3 where %4 belongs")
+        .arg(at)
+        .arg(expected.size())
+        .arg(unit(actual, at), unit(expected, at))
+        .toStdString();
+}
+
+class HugeInput : public WindowTest {
+protected:
+    // Puts `values` into the eight fields, each followed by `typed`: the user
+    // types a little into the empty field, then pastes the value in front of
+    // it. (Typing behind a megabyte would lay the whole line out again for
+    // every key.)
+    customer::Fields fill(const std::array<QString, 8>& values, const QString& typed)
+    {
+        customer::Fields fields;
+        for (std::size_t i = 0; i < 8; ++i) {
+            QLineEdit* edit = edits()[i];
+            type(edit, typed);
+            edit->home(false);
+            edit->insert(values[i]);
+            fields[i] = values[i] + typed;
+            // Compared as a whole but not printed: a failure must not print
+            // megabytes.
+            EXPECT_TRUE(edit->text() == fields[i])
+                << edit->objectName().toStdString() << " holds " << edit->text().size() << " of the "
+                << fields[i].size() << " characters put into it";
+        }
+        return fields;
+    }
+
+    // Enters the fields, checks the summary, moves to the account screen and
+    // checks the copy there.
+    void enterAndCopy(const customer::Fields& fields)
+    {
+        click(form.Button1);
+        EXPECT_TRUE(dialogs.calls.empty());
+        EXPECT_EQ(editTexts(), QStringList(8, QString()));
+        const QString summary = asShown(customer::customerSummary(fields));
+        EXPECT_TRUE(shownText(form.memo1) == summary)
+            << "memo1 does not hold the summary; " << firstDifference(shownText(form.memo1), summary);
+        ASSERT_TRUE(form.IsRegistered());
+
+        trigger(form.N6);
+        EXPECT_TRUE(dialogs.calls.empty());
+        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+        EXPECT_TRUE(shownText(form.memo9) == summary)
+            << "memo9 is no copy of the summary; " << firstDifference(shownText(form.memo9), summary);
+    }
+};
+
+TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
+{
+    trigger(form.N3);
+    std::array<QString, 8> values;
+    for (int i = 0; i < 8; ++i)
+        values[static_cast<std::size_t>(i)] = bigText(qsizetype{1} << 20, i);
+    // The masked card line is one run of a megabyte of '*' without a blank:
+    // the memo must wrap it anywhere, and promptly.
+    QString card;
+    while (card.size() < (qsizetype{1} << 20))
+        card += QStringLiteral("4111 1111 1111 1111 ");
+    values[customer::kCardField] = card;
+
+    const customer::Fields fields = fill(values, QStringLiteral(" край\U0001F642"));
+    ASSERT_FALSE(HasFailure()) << "the fields do not hold what was put into them";
+    enterAndCopy(fields);
+
+    // The card line as the memo holds it: every character but the last four
+    // (the typed "рай" and the emoji) masked.
+    const QStringList shown = shownText(form.memo1).split(QLatin1Char('\n'));
+    ASSERT_EQ(shown.size(), 10);
+    const QString prefix = QStringLiteral("Номер на кредитна карта: ");
+    ASSERT_TRUE(shown[8].startsWith(prefix));
+    const QString masked = shown[8].sliced(prefix.size());
+    const qsizetype stars = fields[customer::kCardField].toUcs4().size() - 4;
+    EXPECT_TRUE(masked == QString(stars, QLatin1Char('*')) + QStringLiteral("рай\U0001F642"))
+        << "the card line holds " << masked.size() << " characters";
+}
+
+// Odd characters, each set into every field: what the user can paste or type
+// besides ordinary letters.
+struct OddText {
+    const char* name;
+    std::u32string_view text;
+};
+
+const OddText kOddTexts[] = {
+    {"ControlCharacters", U"\x01\x02\x07\x08\x1b\x7f\u0085\u009f"},
+    {"TabsAndBlanks", U"\t \t  "},
+    {"LineBreaksInsideAField", U"първи\nвтори\r\nтрети\rчетвърти"},
+    {"LineAndParagraphSeparators", U"едно\u2028две\u2029три"},
+    {"HebrewAndArabic", U"שלום עולם مرحبا بالعالم ١٢٣٤٥"},
+    {"DirectionOverrides", U"\u202Eабв\u202C\u2067גדה\u2069\u200F\u200E"},
+    {"EmojiSequences", U"\U0001F469\u200D\U0001F469\u200D\U0001F467\U0001F1E7\U0001F1EC\U0001F44D\U0001F3FD\u2764\uFE0F"},
+    {"CombiningMarks", U"e\u0301\u0308и\u0306\u20DD"},
+    {"InvisibleCharacters", U"\u200B\uFEFF\u2060\u00AD"},
+    {"NoBreakSpaces", U"Иван\u00A0Петров\u202Fул.\u00A0Солун"},
+    {"ReplacementCharacter", U"\uFFFD\uFFFC"},
+};
+
+void PrintTo(const OddText& odd, std::ostream* os) { *os << odd.name; }
+
+class OddInput : public HugeInput, public ::testing::WithParamInterface<OddText> {};
+
+TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
+{
+    trigger(form.N3);
+    const QString odd = fromUcs4(GetParam().text);
+    std::array<QString, 8> values;
+    for (int i = 0; i < 8; ++i)
+        values[static_cast<std::size_t>(i)] = QString::number(i + 1) + odd;
+    // Typed characters that a text box takes from the keyboard.
+    const customer::Fields fields = fill(values, QStringLiteral("\u05D0\U0001F642я"));
+    ASSERT_FALSE(HasFailure());
+    enterAndCopy(fields);
+    EXPECT_TRUE(form.memo1->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OddInput, ::testing::ValuesIn(kOddTexts),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
