@@ -25,7 +25,9 @@ if [[ "${1:-}" != "--inner" && -z "${MAGAZIN_E2E_INNER:-}" ]]; then
     dbus-run-session -- "$0" "$exe" "$script"
 fi
 
-# Inside the private session and display.
+# Inside the private session and display: the real X11 platform, whatever
+# the test environment chose for the other tests.
+export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

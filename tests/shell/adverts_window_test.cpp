@@ -439,8 +439,10 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         {form.Image1, adverts::firstPicture(), {400, 270}, {233, 169}},
         {form.Image2, adverts::secondPicture(), {400, 419}, {185, 137}},
     };
+    if (form.Panel3->devicePixelRatioF() != 1.0)
+        GTEST_SKIP() << "compares pixels at scale 1; other scales: display_scale_test";
     const QImage screen = form.Panel3->grab().toImage();
-    ASSERT_EQ(screen.size(), form.Panel3->size()); // device pixel ratio 1
+    ASSERT_EQ(screen.size(), form.Panel3->size());
 
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.box->objectName().toStdString());
