@@ -125,9 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(decodeSize.has_value() == (picture.has_value() && acceptedTarget(target)),
           "decode size given for a refused header or target, or refused for good ones");
     if (decodeSize) {
-        // The smallest N/8 that covers the target on both sides, or 16/8.
+        // The smallest N/8 that covers the target on both sides, or 8/8.
         int num = 1;
-        while (num < 16 && !covers(scaledBy(*picture, num), target))
+        while (num < 8 && !covers(scaledBy(*picture, num), target))
             ++num;
         check(*decodeSize == scaledBy(*picture, num), "decode size is not the smallest covering scale");
     }

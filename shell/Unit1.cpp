@@ -105,18 +105,22 @@ TForm1::TForm1(toolkit::Dialogs& dialogs, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+QFont TForm1::designFont()
+{
+    // Any sans-serif face with Cyrillic glyphs stands in for the design's.
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Arial")});
+    font.setPixelSize(form1::kFontPixelSize);
+    return font;
+}
+
 void TForm1::buildFromDesign()
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(utf8(form1::kCaption));
 
-    // The design font is 8 points at 96 DPI; any sans-serif face with
-    // Cyrillic glyphs stands in for it.
-    QFont designFont;
-    designFont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                            QStringLiteral("Arial")});
-    designFont.setPixelSize(form1::kFontPixelSize);
-    setFont(designFont);
+    setFont(designFont());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1Client"));

@@ -2,6 +2,7 @@
 
 #include "purchases/ledger.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 #include <array>
@@ -35,6 +36,10 @@ public:
     ~TForm1() override;
 
     qint32 PurchaseTotal() const { return ledger_.total(); }
+
+    // The window's font: the design's 8 points at 96 DPI in a face with
+    // Cyrillic glyphs.
+    static QFont designFont();
 
     // Screens.
     QFrame* Panel1 = nullptr; // customer data

@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // One font for the window and its boxes, so only one face is loaded.
+    QApplication::setFont(TForm1::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("bg.magazin.Magazin"));
 

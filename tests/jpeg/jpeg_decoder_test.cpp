@@ -201,15 +201,16 @@ const BoxCase boxes[] = {
     { 1, QSize(233, 169), QSize(250, 169) },
     // 4/8 of 400 x 419 is 200 x 210; 3/8 is 150 wide.
     { 2, QSize(185, 137), QSize(200, 210) },
-    // Display scale 2: 10/8 is 500 x 338 (337.5 rounded up); 9/8 is 450 wide.
-    { 1, QSize(466, 338), QSize(500, 338) },
+    // Display scale 2: larger than the picture, so decoded at 8/8 and
+    // enlarged smoothly.
+    { 1, QSize(466, 338), QSize(400, 270) },
     // Display scale 2: 8/8, the picture itself; 7/8 is 350 wide.
     { 2, QSize(370, 274), QSize(400, 419) },
     // Each picture in the other's box: 4/8 of picture 1 is 135 high, one short.
     { 1, QSize(185, 137), QSize(250, 169) },
     { 2, QSize(233, 169), QSize(250, 262) },
-    // An enlargement: 12/8.
-    { 1, QSize(600, 300), QSize(600, 405) },
+    // An enlargement: 8/8, then the smooth scale.
+    { 1, QSize(600, 300), QSize(400, 270) },
 };
 
 TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
@@ -287,8 +288,8 @@ TEST(JpegDecode, ColoursLandInTheirQuadrantsAtEveryScale)
         { QSize(), 8 },
         { QSize(8, 8), 12 },     // 2/8 straight from libjpeg
         { QSize(12, 20), 16 },   // stretched
-        { QSize(64, 64), 12 },   // 16/8
-        { QSize(100, 90), 16 },  // beyond 16/8: enlarged afterwards
+        { QSize(64, 64), 12 },   // beyond 8/8: enlarged afterwards
+        { QSize(100, 90), 16 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.target));

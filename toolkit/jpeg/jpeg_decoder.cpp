@@ -142,8 +142,10 @@ void readHeader(Session& session, void* context)
 
     if (request.targetWidth > 0) {
         // The smallest N/8 whose output covers the target, as libjpeg itself
-        // computes the output size; 16/8 if none does.
-        for (unsigned int num = 1; num <= 16; ++num) {
+        // computes the output size; 8/8 (the picture itself) if none does. A
+        // larger target is reached by the smooth scale afterwards, which
+        // looks as good as libjpeg's enlargement and costs far less memory.
+        for (unsigned int num = 1; num <= 8; ++num) {
             cinfo.scale_num = num;
             jpeg_calc_output_dimensions(&cinfo);
             if (cinfo.output_width >= request.targetWidth

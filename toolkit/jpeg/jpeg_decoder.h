@@ -44,11 +44,11 @@ QImage decodeJpeg(QByteArrayView data);
 // as QImage::Format_RGB32; a null image on any failure, or if `target` is
 // empty or beyond the target limits above.
 //
-// libjpeg scales while decoding (in the DCT domain, by N/8 for N = 1..16) to
+// libjpeg scales while decoding (in the DCT domain, by N/8 for N = 1..8) to
 // the smallest size that still covers `target` on both sides; that image is
 // then brought to exactly `target` with a smooth (area-averaging or
-// bilinear) scale. A target more than twice the picture's size gets the
-// 16/8 decode and a smooth enlargement of it.
+// bilinear) scale. A target larger than the picture gets the full-size
+// decode and a smooth enlargement of it.
 QImage decodeJpeg(QByteArrayView data, QSize target);
 
 // The size that decodeJpeg(data, target) has libjpeg produce before the

@@ -1,0 +1,597 @@
+// Every click handler of the main window, timed through the window: the
+// window is shown (offscreen platform), the state each handler needs is set up
+// untimed, and the handler runs the way a click runs it (the button's click(),
+// the menu action's trigger(), a choice group item's click()), so the signal
+// and the control's own work are in the figure too. The boxes answer at once.
+//
+// Two figures per handler:
+//   handler/...  the click alone; the repaint it causes is done untimed
+//   paint/...    the click and the repaint it causes (posted events, layout,
+//                painting into the backing store)
+// and first/... for the first visit of a screen in a freshly built window,
+// where Qt polishes and lays out what it has not shown before.
+//
+// The time is measured around the click alone (manual time): "Time" is the
+// mean per click, median_us and max_us the median and the slowest single
+// click, cpu_median_us the median CPU time of the GUI thread per click (the
+// steadier figure on a busy machine), paints the paint events per click.
+// Google Benchmark's own CPU column includes the untimed set-up and means
+// nothing here.
+//
+//   handlers_bench [--iterations=N] [--first-iterations=N] [--benchmark_filter=REGEX]
+#include "catalog/search.h"
+#include "shell/Unit1.h"
+#include "support/result_table.h"
+#include "toolkit/choice_group.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/memo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Boxes that answer at once: a message is noted, a question is answered No
+// (so that the exit commands leave the window open).
+class InstantDialogs final : public toolkit::Dialogs {
+public:
+    void message(const QString&) override { ++messages; }
+    bool question(const QString&) override
+    {
+        ++questions;
+        return false;
+    }
+    int messages = 0;
+    int questions = 0;
+};
+
+// Counts the paint events the widgets receive, to show that the paint
+// figures include painting.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    long long paints = 0;
+};
+
+InstantDialogs* dialogs = nullptr;
+PaintCounter* paintCounter = nullptr;
+std::unique_ptr<TForm1> form;
+int iterations = 60;
+int firstVisitIterations = 15;
+
+// The window whose repaints settle() completes.
+QWidget* settling = nullptr;
+
+// Runs everything the event loop has pending (posted events, layout), then
+// the window's pending repaint at once: the platform would deliver it a few
+// milliseconds later from a timer, and that idle wait is no work of ours.
+void settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        if (settling) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(settling, &request);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void showAndWait(TForm1& window)
+{
+    settling = &window;
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())
+           && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle();
+}
+
+std::unique_ptr<TForm1> freshWindow()
+{
+    auto window = std::make_unique<TForm1>(*dialogs);
+    showAndWait(*window);
+    return window;
+}
+
+std::array<QLineEdit*, 8> edits(TForm1& f)
+{
+    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8};
+}
+
+void fillCustomer(TForm1& f, int fields = 8)
+{
+    static const std::array<const char16_t*, 8> values {
+        u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
+        u"4111111111111111", u"12"};
+    for (int i = 0; i < 8; ++i)
+        edits(f)[size_t(i)]->setText(i < fields ? QString::fromUtf16(values[size_t(i)]) : QString());
+}
+
+void ensureRegistered(TForm1& f)
+{
+    if (f.IsRegistered())
+        return;
+    fillCustomer(f);
+    f.EnterCustomerData(true);
+}
+
+void unregister(TForm1& f) { f.ClearCustomerData(); }
+
+// Puts the catalog back to its full list with no choices.
+void fullCatalog(TForm1& f)
+{
+    f.Button4Click();
+}
+
+void addPurchases(TForm1& f, int count)
+{
+    fullCatalog(f);
+    for (int i = 0; i < count; ++i) {
+        f.RadioGroup4->setItemIndex(i % 8);
+        f.Button3Click();
+    }
+}
+
+using Step = std::function<void(TForm1&)>;
+
+enum class Mode { Handler, Paint };
+
+struct Stats {
+    std::vector<double> wallUs;
+    std::vector<double> cpuUs; // CPU time of the GUI thread
+    long long paints = 0;
+};
+
+double threadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Set by an action that finds its control off screen: a click the user could
+// not make is no figure.
+const char* actionError = nullptr;
+
+[[gnu::noinline]] void timeClick(benchmark::State& state, TForm1& f, Mode mode, const Step& action,
+               int expectedMessages, Stats& stats)
+{
+    const int messagesBefore = dialogs->messages;
+    const long long paintsBefore = paintCounter->paints;
+    actionError = nullptr;
+    const double cpuStart = threadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    action(f);
+    if (mode == Mode::Paint)
+        settle();
+    const auto stop = std::chrono::steady_clock::now();
+    const double cpu = threadCpuSeconds() - cpuStart;
+    const double seconds = std::chrono::duration<double>(stop - start).count();
+    state.SetIterationTime(seconds);
+    stats.wallUs.push_back(seconds * 1e6);
+    stats.cpuUs.push_back(cpu * 1e6);
+    if (actionError)
+        state.SkipWithError(actionError);
+    stats.paints += paintCounter->paints - paintsBefore;
+    if (dialogs->messages - messagesBefore != expectedMessages)
+        state.SkipWithError("the handler did not show the boxes it should");
+}
+
+void finish(benchmark::State& state, Stats& stats)
+{
+    if (stats.wallUs.empty())
+        return;
+    std::sort(stats.wallUs.begin(), stats.wallUs.end());
+    std::sort(stats.cpuUs.begin(), stats.cpuUs.end());
+    state.counters["median_us"] = stats.wallUs[stats.wallUs.size() / 2];
+    state.counters["max_us"] = stats.wallUs.back();
+    state.counters["cpu_median_us"] = stats.cpuUs[stats.cpuUs.size() / 2];
+    state.counters["paints"] =
+        benchmark::Counter(double(stats.paints), benchmark::Counter::kAvgIterations);
+}
+
+const char* prefix(Mode mode) { return mode == Mode::Handler ? "handler/" : "paint/"; }
+
+// One handler in the long-lived window: `setup` (untimed) brings the window
+// to the state before the click, `action` is the click.
+void addCase(const std::string& name, Step setup, Step action, int expectedMessages = 0)
+{
+    for (Mode mode : {Mode::Handler, Mode::Paint}) {
+        benchmark::RegisterBenchmark((prefix(mode) + name).c_str(),
+                                     [=](benchmark::State& state) {
+                                         Stats stats;
+                                         for (auto _ : state) {
+                                             if (setup)
+                                                 setup(*form);
+                                             settle();
+                                             timeClick(state, *form, mode, action,
+                                                       expectedMessages, stats);
+                                         }
+                                         settle();
+                                         finish(state, stats);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(iterations);
+    }
+}
+
+// The first visit of a screen in a window just built and shown.
+void addFirstVisit(const std::string& name, Step setup, Step action)
+{
+    for (Mode mode : {Mode::Handler, Mode::Paint}) {
+        benchmark::RegisterBenchmark(("first/" + std::string(prefix(mode)) + name).c_str(),
+                                     [=](benchmark::State& state) {
+                                         Stats stats;
+                                         for (auto _ : state) {
+                                             auto window = freshWindow();
+                                             const auto restore = qScopeGuard(
+                                                 [] { settling = form.get(); });
+                                             if (setup)
+                                                 setup(*window);
+                                             settle();
+                                             timeClick(state, *window, mode, action, 0, stats);
+                                             settle();
+                                         }
+                                         finish(state, stats);
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(firstVisitIterations);
+    }
+}
+
+// A click on a control, as the user makes it: only on a control on screen.
+void clickOnScreen(QAbstractButton* button)
+{
+    if (!button || !button->isVisible()) {
+        actionError = "the control is not on screen";
+        return;
+    }
+    button->click();
+}
+
+Step click(QPushButton* TForm1::*button)
+{
+    return [button](TForm1& f) { clickOnScreen(f.*button); };
+}
+
+Step chooseItem(toolkit::ChoiceGroup* TForm1::*group, int index)
+{
+    return [group, index](TForm1& f) { clickOnScreen((f.*group)->button(index)); };
+}
+
+Step trigger(QAction* TForm1::*action)
+{
+    return [action](TForm1& f) { (f.*action)->trigger(); };
+}
+
+Step onScreen(QFrame* TForm1::*screen, Step more = {})
+{
+    return [screen, more](TForm1& f) {
+        f.ShowScreen(f.*screen);
+        if (more)
+            more(f);
+    };
+}
+
+void registerCatalog()
+{
+    // The eighty searches: every choice of the three filters, -1 included.
+    for (int hd = -1; hd <= 2; ++hd) {
+        for (int ram = -1; ram <= 2; ++ram) {
+            for (int price = -1; price <= 3; ++price) {
+                const std::string name = "search/hd=" + std::to_string(hd) + ",ram="
+                    + std::to_string(ram) + ",price=" + std::to_string(price);
+                addCase(name, onScreen(&TForm1::Panel2, [=](TForm1& f) {
+                            fullCatalog(f);
+                            f.RadioGroup1->setItemIndex(hd);
+                            f.RadioGroup2->setItemIndex(ram);
+                            f.RadioGroup3->setItemIndex(price);
+                        }),
+                        click(&TForm1::Button6));
+            }
+        }
+    }
+
+    // Every description from the full list.
+    for (int i = 0; i < 8; ++i) {
+        addCase("description/full-list/item" + std::to_string(i),
+                onScreen(&TForm1::Panel2, fullCatalog),
+                chooseItem(&TForm1::RadioGroup4, i));
+    }
+    // The descriptions whose first line depends on the place in a narrowed
+    // list: the first cell that puts "Компютър 5" first and the first that
+    // puts "Компютър 7" fourth.
+    struct PlaceDependent {
+        QString article;
+        int index;
+    };
+    for (const PlaceDependent& s : {PlaceDependent {QStringLiteral("Компютър 5"), 0},
+                             PlaceDependent {QStringLiteral("Компютър 7"), 3}}) {
+        bool found = false;
+        for (int hd = -1; hd <= 2 && !found; ++hd) {
+            for (int ram = -1; ram <= 2 && !found; ++ram) {
+                for (int price = -1; price <= 3 && !found; ++price) {
+                    const auto lines = catalog::searchLines(hd, ram, price);
+                    if (!lines || lines->size() <= s.index || lines->at(s.index) != s.article)
+                        continue;
+                    found = true;
+                    const std::string name = "description/narrowed/"
+                        + s.article.right(1).toStdString() + "@" + std::to_string(s.index);
+                    addCase(name, onScreen(&TForm1::Panel2, [=](TForm1& f) {
+                                fullCatalog(f);
+                                f.RadioGroup1->setItemIndex(hd);
+                                f.RadioGroup2->setItemIndex(ram);
+                                f.RadioGroup3->setItemIndex(price);
+                                f.Button6Click();
+                            }),
+                            chooseItem(&TForm1::RadioGroup4, s.index));
+                }
+            }
+        }
+    }
+
+    addCase("clear/Button4", onScreen(&TForm1::Panel2, [](TForm1& f) {
+                fullCatalog(f);
+                f.RadioGroup1->setItemIndex(0);
+                f.Button6Click();
+                f.RadioGroup4->setItemIndex(0);
+                f.RadioGroup4Click();
+            }),
+            click(&TForm1::Button4));
+}
+
+void registerPurchases()
+{
+    for (int i = 0; i < 8; ++i) {
+        addCase("add/item" + std::to_string(i), onScreen(&TForm1::Panel2, [i](TForm1& f) {
+                    // Keep the purchase list at a realistic length.
+                    if (f.ListBox1->count() > 200)
+                        f.Button9Click();
+                    fullCatalog(f);
+                    f.RadioGroup4->setItemIndex(i);
+                }),
+                click(&TForm1::Button3));
+    }
+    addCase("bill/Button8", onScreen(&TForm1::Panel4, [](TForm1& f) {
+                if (f.ListBox1->count() == 0)
+                    addPurchases(f, 3);
+                f.Label12->clear();
+            }),
+            click(&TForm1::Button8));
+    addCase("return/Button9", onScreen(&TForm1::Panel4, [](TForm1& f) { addPurchases(f, 5); }),
+            click(&TForm1::Button9));
+}
+
+void registerNavigation()
+{
+    auto registered = [](Step more) {
+        return [more](TForm1& f) {
+            ensureRegistered(f);
+            more(f);
+        };
+    };
+    auto unregistered = [](Step more) {
+        return [more](TForm1& f) {
+            unregister(f);
+            more(f);
+        };
+    };
+    addCase("nav/N8-adverts-from-catalog", onScreen(&TForm1::Panel2), trigger(&TForm1::N8));
+    addCase("nav/N3-registration-from-adverts", onScreen(&TForm1::Panel3, [](TForm1& f) {
+                fillCustomer(f, 0);
+            }),
+            trigger(&TForm1::N3));
+    addCase("nav/Button12-registration-from-adverts",
+            onScreen(&TForm1::Panel3, [](TForm1& f) { fillCustomer(f, 0); }),
+            click(&TForm1::Button12));
+    addCase("nav/N5-catalog-from-adverts", registered(onScreen(&TForm1::Panel3)),
+            trigger(&TForm1::N5));
+    addCase("nav/Button7-catalog-from-customer", registered(onScreen(&TForm1::Panel1)),
+            click(&TForm1::Button7));
+    addCase("nav/Button13-catalog-from-account", registered(onScreen(&TForm1::Panel4)),
+            click(&TForm1::Button13));
+    addCase("nav/N6-account-from-catalog", registered(onScreen(&TForm1::Panel2)),
+            trigger(&TForm1::N6));
+    addCase("nav/Button5-account-from-catalog", registered(onScreen(&TForm1::Panel2)),
+            click(&TForm1::Button5));
+    addCase("nav/N5-refused", unregistered(onScreen(&TForm1::Panel3)), trigger(&TForm1::N5), 1);
+    addCase("nav/N6-refused", unregistered(onScreen(&TForm1::Panel3)), trigger(&TForm1::N6), 1);
+    addCase("nav/Button5-refused", unregistered(onScreen(&TForm1::Panel2)),
+            click(&TForm1::Button5), 1);
+    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&TForm1::Panel4)),
+            click(&TForm1::Button11));
+}
+
+void registerCustomer()
+{
+    addCase("entry/Button1-all-fields", onScreen(&TForm1::Panel1, [](TForm1& f) {
+                fillCustomer(f);
+            }),
+            click(&TForm1::Button1));
+    addCase("entry/N3-all-fields", onScreen(&TForm1::Panel3, [](TForm1& f) { fillCustomer(f); }),
+            trigger(&TForm1::N3));
+    addCase("entry/Button1-field-missing",
+            onScreen(&TForm1::Panel1, [](TForm1& f) { fillCustomer(f, 7); }),
+            click(&TForm1::Button1), 1);
+    auto filledAndRegistered = [](TForm1& f) {
+        ensureRegistered(f);
+        fillCustomer(f);
+    };
+    addCase("clear/Button2", onScreen(&TForm1::Panel1, filledAndRegistered),
+            click(&TForm1::Button2));
+    addCase("clear/N4", onScreen(&TForm1::Panel1, filledAndRegistered), trigger(&TForm1::N4));
+}
+
+void registerAdverts()
+{
+    struct Shop {
+        toolkit::ChoiceGroup* TForm1::*group;
+        int index;
+        const char* name;
+    };
+    const Shop shops[] = {
+        {&TForm1::RadioGroup5, 0, "RadioGroup5/0"}, {&TForm1::RadioGroup5, 1, "RadioGroup5/1"},
+        {&TForm1::RadioGroup6, 0, "RadioGroup6/0"}, {&TForm1::RadioGroup7, 0, "RadioGroup7/0"},
+        {&TForm1::RadioGroup7, 1, "RadioGroup7/1"}, {&TForm1::RadioGroup7, 2, "RadioGroup7/2"},
+    };
+    for (const Shop& shop : shops) {
+        addCase(std::string("shop/") + shop.name, onScreen(&TForm1::Panel3, [shop](TForm1& f) {
+                    // Another shop is shown before the click.
+                    toolkit::ChoiceGroup* other =
+                        shop.group == &TForm1::RadioGroup6 ? f.RadioGroup5 : f.RadioGroup6;
+                    other->setItemIndex(-1);
+                    other->button(0)->click();
+                }),
+                chooseItem(shop.group, shop.index));
+    }
+}
+
+void registerExit()
+{
+    addCase("exit/N7-answered-no", {}, trigger(&TForm1::N7));
+    addCase("exit/N9-answered-no", {}, trigger(&TForm1::N9));
+    addCase("exit/Button10-answered-no", onScreen(&TForm1::Panel4), click(&TForm1::Button10));
+}
+
+void registerFirstVisits()
+{
+    auto registered = [](TForm1& f) { ensureRegistered(f); };
+    addFirstVisit("N5-catalog", registered, trigger(&TForm1::N5));
+    addFirstVisit("N6-account", registered, trigger(&TForm1::N6));
+    addFirstVisit("N3-registration", {}, trigger(&TForm1::N3));
+    addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&TForm1::RadioGroup5, 0));
+    addFirstVisit("description-item0",
+                  [](TForm1& f) {
+                      ensureRegistered(f);
+                      f.N5Click();
+                  },
+                  chooseItem(&TForm1::RadioGroup4, 0));
+}
+
+void printSlowest(const bench::ResultTable& table)
+{
+    constexpr double goalUs = 1000;
+    std::printf("\nSlowest clicks, by median (mean and slowest single click beside it)\n");
+    for (const char* group : {"handler/", "paint/", "first/handler/", "first/paint/"}) {
+        const auto all = table.slowest(group, "median_us");
+        if (all.empty())
+            continue;
+        std::printf("  %s\n", group);
+        for (size_t i = 0; i < all.size() && i < 5; ++i) {
+            const auto& r = all[i];
+            std::printf("    %-50s median %8.1f  mean %8.1f  max %8.1f  cpu median %8.1f us\n",
+                        r.name.c_str(), r.counters.at("median_us"), r.realNs / 1e3,
+                        r.counters.at("max_us"), r.counters.at("cpu_median_us"));
+        }
+        const double worst = all.front().counters.at("median_us");
+        const auto byCpu = table.slowest(group, "cpu_median_us");
+        const double worstCpu = byCpu.front().counters.at("cpu_median_us");
+        std::printf("    slowest: %s, median %.1f us wall: goal <= %.0f us %s\n",
+                    all.front().name.c_str(), worst, goalUs,
+                    worst <= goalUs ? "met" : "NOT MET");
+        std::printf("    slowest by CPU: %s, median %.1f us CPU: goal <= %.0f us %s\n",
+                    byCpu.front().name.c_str(), worstCpu, goalUs,
+                    worstCpu <= goalUs ? "met" : "NOT MET");
+    }
+}
+
+// Takes --iterations=N and --first-iterations=N out of the arguments.
+void takeOwnArguments(int& argc, char** argv)
+{
+    int out = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--iterations=", 13) == 0)
+            iterations = std::max(1, std::atoi(arg + 13));
+        else if (std::strncmp(arg, "--first-iterations=", 19) == 0)
+            firstVisitIterations = std::max(1, std::atoi(arg + 19));
+        else
+            argv[out++] = argv[i];
+    }
+    argc = out;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says this once per window shown; nothing to see.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.contains(QStringLiteral("propagateSizeHints")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    takeOwnArguments(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    previousHandler = qInstallMessageHandler(quietMessages);
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication app(argc, argv);
+
+    InstantDialogs boxes;
+    dialogs = &boxes;
+    PaintCounter counter;
+    paintCounter = &counter;
+    app.installEventFilter(&counter);
+
+    form = std::make_unique<TForm1>(boxes);
+    showAndWait(*form);
+
+    registerCatalog();
+    registerPurchases();
+    registerNavigation();
+    registerCustomer();
+    registerAdverts();
+    registerExit();
+    registerFirstVisits();
+
+    bench::ResultTable table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+    printSlowest(table);
+
+    form.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,167 @@
+// Linked into the start-up bench executables (never into magazin itself):
+// stamps, on the monotonic clock, the phases of a Qt Widgets program's start
+// up to its first frame, prints them on one line and ends the process there.
+//
+// It hooks in without touching the program's own main(): a static object
+// notes the time the program's code first runs, a Qt start-up function
+// installs an application-wide event filter as soon as the QApplication
+// exists, and the filter watches the first parentless top-level widget (the
+// main window). After that widget's first paint event, once the event loop
+// has finished the paint and flushed the backing store, a round trip to the
+// display server makes sure the server has drawn the frame; then the stamps
+// are printed and the process exits at once, so that the time, the peak
+// memory and the instruction count all end at the first frame.
+//
+// The line (all times in nanoseconds of CLOCK_MONOTONIC):
+//   FIRST_FRAME static=T app=T polish=T show=T expose=T paint=T frame=T size=WxH
+//
+// MAGAZIN_BENCH_EXPERIMENT, read here only, tries start-up changes without
+// changing the program (comma-separated):
+//   desktop-unaware     QGuiApplication::setDesktopSettingsAware(false)
+//   plugin-dir=PATH     QCoreApplication::setLibraryPaths({PATH})
+//   skip-pictures       paint events of toolkit::PictureBox are dropped, so
+//                       the first frame has no picture (and decodes none)
+//   app-font            the application font is set to the window's design
+//                       font (Liberation Sans, DejaVu Sans, Arial at 11 px)
+//                       while the QApplication is being made
+#include <QApplication>
+#include <QByteArray>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+struct Stamps {
+    long long staticInit = 0; // the program's own code starts (before main)
+    long long app = 0;        // QApplication's platform integration is up
+    long long polish = 0;     // the main window is built and being shown
+    long long show = 0;
+    long long expose = 0; // the display server has exposed the window
+    long long paint = 0;  // first paint event of the main window
+    long long frame = 0;  // painted, flushed and drawn by the server
+    int width = 0;
+    int height = 0;
+};
+
+Stamps stamps;
+bool skipPictures = false;
+bool appFont = false;
+
+void applyExperiments()
+{
+    const QByteArray experiments = qgetenv("MAGAZIN_BENCH_EXPERIMENT");
+    for (const QByteArray& item : experiments.split(',')) {
+        if (item == "skip-pictures")
+            skipPictures = true;
+        else if (item == "app-font")
+            appFont = true;
+        else if (item == "desktop-unaware")
+            QGuiApplication::setDesktopSettingsAware(false);
+        else if (item.startsWith("plugin-dir="))
+            QCoreApplication::setLibraryPaths(
+                {QString::fromLocal8Bit(item.mid(static_cast<qsizetype>(sizeof "plugin-dir=") - 1))});
+        else if (!item.isEmpty()) {
+            std::fprintf(stderr, "unknown MAGAZIN_BENCH_EXPERIMENT item: %s\n", item.constData());
+            std::_Exit(2);
+        }
+    }
+}
+
+struct StaticStamp {
+    StaticStamp()
+    {
+        stamps.staticInit = monotonicNs();
+        applyExperiments();
+    }
+};
+const StaticStamp staticStamp;
+
+void stampOnce(long long& slot)
+{
+    if (slot == 0)
+        slot = monotonicNs();
+}
+
+class FirstFrameProbe final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose && object->isWindowType()) {
+            stampOnce(stamps.expose);
+            return false;
+        }
+        if (!object->isWidgetType())
+            return false;
+        if (type == QEvent::Paint && skipPictures && object->inherits("toolkit::PictureBox"))
+            return true;
+        auto* widget = static_cast<QWidget*>(object);
+        if (!widget->isWindow() || widget->parentWidget() != nullptr)
+            return false;
+        switch (type) {
+        case QEvent::Polish:
+            stampOnce(stamps.polish);
+            break;
+        case QEvent::Show:
+            stampOnce(stamps.show);
+            break;
+        case QEvent::Paint:
+            if (stamps.paint == 0) {
+                stamps.paint = monotonicNs();
+                stamps.width = widget->width();
+                stamps.height = widget->height();
+                // Queued: runs when the paint and the flush that follows it
+                // are done.
+                QMetaObject::invokeMethod(this, [] { frameDone(); }, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void frameDone()
+    {
+        // A round trip: the server has handled every request sent before,
+        // the image of the frame included.
+        QGuiApplication::sync();
+        stamps.frame = monotonicNs();
+        std::printf("FIRST_FRAME static=%lld app=%lld polish=%lld show=%lld expose=%lld "
+                    "paint=%lld frame=%lld size=%dx%d\n",
+                    stamps.staticInit, stamps.app, stamps.polish, stamps.show, stamps.expose,
+                    stamps.paint, stamps.frame, stamps.width, stamps.height);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+};
+
+void installProbe()
+{
+    stamps.app = monotonicNs();
+    QCoreApplication::instance()->installEventFilter(new FirstFrameProbe);
+    if (appFont) {
+        QFont font;
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                          QStringLiteral("Arial")});
+        font.setPixelSize(11);
+        QApplication::setFont(font);
+    }
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)

@@ -1,0 +1,31 @@
+// A second libjpeg decoder, for the picture benchmark only: the same job as
+// toolkit::decodeJpeg(data, target) with the choices that decide its speed
+// left open, so that the benchmark can show what each one would gain or cost
+// before anyone changes the real decoder. Only for known-good pictures.
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+namespace bench {
+
+enum class ScaleRule {
+    Smallest, // smallest N/8 (N = 1..16) that covers the target: what toolkit/jpeg does
+    PowerOfTwo, // smallest of 1/8, 2/8, 4/8, 8/8 that covers it, else 8/8
+    OneEighth,  // always 1/8, then enlarged: no candidate, only the floor that
+                // Huffman decoding alone costs (no DCT scale goes below it)
+};
+
+struct WhatIf {
+    ScaleRule rule = ScaleRule::Smallest;
+    bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
+    bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
+    bool smoothScale = true;     // the last step: smooth, or nearest-pixel (Qt::FastTransformation)
+};
+
+// Decodes and stretches to exactly `target` (smooth scale after the
+// DCT-domain scale); a null image on failure.
+QImage decodeWhatIf(QByteArrayView data, QSize target, const WhatIf& how);
+
+} // namespace bench
