@@ -160,6 +160,17 @@ void TForm1::buildFromDesign()
     for (size_t i = 1; i < tabStops.size(); ++i)
         QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
 
+    buildMenus();
+
+    resize(form1::kClientWidth, form1::kClientHeight + MainMenu1->sizeHint().height());
+    // Only platforms that let a program place its own windows get the
+    // designed position; Wayland, for one, does not.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        move(form1::kLeft, form1::kTop);
+}
+
+void TForm1::buildMenus()
+{
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     PopupMenu1 = new QMenu(this);
@@ -200,12 +211,6 @@ void TForm1::buildFromDesign()
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(mapToGlobal(pos)); });
-
-    resize(form1::kClientWidth, form1::kClientHeight + MainMenu1->sizeHint().height());
-    // Only platforms that let a program place its own windows get the
-    // designed position; Wayland, for one, does not.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        move(form1::kLeft, form1::kTop);
 }
 
 void TForm1::bindControls()

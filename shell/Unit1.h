@@ -160,6 +160,7 @@ public:
 
 private:
     void buildFromDesign();
+    void buildMenus();
     void bindControls();
     void connectHandlers();
     void ShowChosenShop(toolkit::ChoiceGroup* city);
