@@ -1,6 +1,6 @@
 // The catalog screen driven as the user drives it: real clicks on the filter
 // and article radio buttons, the search, the clear button, the keyboard.
-#include "window_fixture.h"
+#include "catalog_fixture.h"
 
 #include "catalog/catalog.h"
 #include "catalog/search.h"
@@ -20,16 +20,6 @@ using namespace Qt::StringLiterals;
 // "Компютър 1" first.
 constexpr int kPrices[] = {50, 130, 240, 70, 270, 370, 120, 390};
 
-// A readable form of a line list for comparisons: every line quoted, so that
-// a trailing blank shows in a failure message.
-std::string show(const QStringList& lines)
-{
-    QString out;
-    for (const QString& line : lines)
-        out += QLatin1Char('"') + line + QStringLiteral("\" ");
-    return out.toStdString();
-}
-
 // The first description line of article `number` chosen at `index`: only
 // "Компютър 5" first in the list and "Компютър 7" fourth are praised as an
 // "артикул".
@@ -44,45 +34,8 @@ QString expectedPriceLine(int number)
     return u"На цената от %1 лв"_s.arg(kPrices[number - 1]);
 }
 
-std::string describeFilters(int hardDisk, int ram, int price)
-{
-    return "hard disk " + std::to_string(hardDisk) + ", RAM " + std::to_string(ram) + ", price "
-           + std::to_string(price);
-}
-
-class CatalogWindow : public WindowTest {
+class CatalogWindow : public CatalogScreenTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(registerCustomer());
-        click(form.Button7); // "Към Каталог"
-        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    }
-
-    std::array<toolkit::ChoiceGroup*, 3> filters() const
-    {
-        return {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3};
-    }
-
-    // Puts the three filter groups on the given items (-1: no choice) with
-    // real clicks. A group cannot be returned to no choice by the user, so a
-    // combination with a -1 starts from "Изчисти".
-    void setFilters(int hardDisk, int ram, int price)
-    {
-        const int wanted[] = {hardDisk, ram, price};
-        if (hardDisk < 0 || ram < 0 || price < 0)
-            click(form.Button4);
-        for (size_t g = 0; g < 3; ++g) {
-            if (wanted[g] >= 0)
-                choose(filters()[g], wanted[g]);
-        }
-        for (size_t g = 0; g < 3; ++g)
-            ASSERT_EQ(filters()[g]->itemIndex(), wanted[g]) << filters()[g]->objectName().toStdString();
-    }
-
     // Every radio button of a group, shown or not, top to bottom.
     static QList<QAbstractButton*> allButtons(const toolkit::ChoiceGroup* group)
     {

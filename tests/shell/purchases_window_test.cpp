@@ -1,7 +1,7 @@
 // The purchases driven through the window: "Добави " on the catalog screen,
 // the purchase list, "Изходна сметка" and "Върни покупки" on the account
 // screen.
-#include "window_fixture.h"
+#include "catalog_fixture.h"
 
 #include "catalog/catalog.h"
 #include "catalog/search.h"
@@ -21,48 +21,8 @@ using namespace Qt::StringLiterals;
 // What one purchase of each article costs in leva, "Компютър 1" first.
 constexpr qint32 kAmounts[] = {50, 130, 240, 70, 270, 370, 120, 390};
 
-std::string show(const QStringList& lines)
-{
-    QString out;
-    for (const QString& line : lines)
-        out += QLatin1Char('"') + line + QStringLiteral("\" ");
-    return out.toStdString();
-}
-
-std::string describeFilters(int hardDisk, int ram, int price)
-{
-    return "hard disk " + std::to_string(hardDisk) + ", RAM " + std::to_string(ram) + ", price "
-           + std::to_string(price);
-}
-
-class PurchasesWindow : public WindowTest {
+class PurchasesWindow : public CatalogScreenTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NO_FATAL_FAILURE(registerCustomer());
-        click(form.Button7); // "Към Каталог"
-        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    }
-
-    // Puts the three filter groups on the given items (-1: no choice) with
-    // real clicks, starting from "Изчисти" when a group must have no choice.
-    void setFilters(int hardDisk, int ram, int price)
-    {
-        const int wanted[] = {hardDisk, ram, price};
-        toolkit::ChoiceGroup* groups[] = {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3};
-        if (hardDisk < 0 || ram < 0 || price < 0)
-            click(form.Button4);
-        for (size_t g = 0; g < 3; ++g) {
-            if (wanted[g] >= 0)
-                choose(groups[g], wanted[g]);
-        }
-        for (size_t g = 0; g < 3; ++g)
-            ASSERT_EQ(groups[g]->itemIndex(), wanted[g]) << groups[g]->objectName().toStdString();
-    }
-
     void search(int hardDisk, int ram, int price)
     {
         ASSERT_NO_FATAL_FAILURE(setFilters(hardDisk, ram, price));

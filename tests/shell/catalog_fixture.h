@@ -1,0 +1,58 @@
+#pragma once
+
+// The window opened on the catalog screen with a registered customer, and
+// the filter settings reached with real clicks.
+#include "window_fixture.h"
+
+#include <array>
+#include <string>
+
+// A readable form of a line list for comparisons: every line quoted, so that
+// a trailing blank shows in a failure message.
+inline std::string show(const QStringList& lines)
+{
+    QString out;
+    for (const QString& line : lines)
+        out += QLatin1Char('"') + line + QStringLiteral("\" ");
+    return out.toStdString();
+}
+
+inline std::string describeFilters(int hardDisk, int ram, int price)
+{
+    return "hard disk " + std::to_string(hardDisk) + ", RAM " + std::to_string(ram) + ", price "
+           + std::to_string(price);
+}
+
+class CatalogScreenTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        click(form.Button7); // "Към Каталог"
+        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    }
+
+    std::array<toolkit::ChoiceGroup*, 3> filters() const
+    {
+        return {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3};
+    }
+
+    // Puts the three filter groups on the given items (-1: no choice) with
+    // real clicks. A group cannot be returned to no choice by the user, so a
+    // combination with a -1 starts from "Изчисти".
+    void setFilters(int hardDisk, int ram, int price)
+    {
+        const int wanted[] = {hardDisk, ram, price};
+        if (hardDisk < 0 || ram < 0 || price < 0)
+            click(form.Button4);
+        for (size_t g = 0; g < 3; ++g) {
+            if (wanted[g] >= 0)
+                choose(filters()[g], wanted[g]);
+        }
+        for (size_t g = 0; g < 3; ++g)
+            ASSERT_EQ(filters()[g]->itemIndex(), wanted[g]) << filters()[g]->objectName().toStdString();
+    }
+};
