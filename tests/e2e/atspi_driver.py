@@ -90,6 +90,24 @@ class App:
 
         return _wait(f"{role} '{name}'", probe, timeout)
 
+    @staticmethod
+    def eventually(what, probe, timeout=TIMEOUT):
+        """Waits until probe() gives a true value, and returns it. A press
+        through the accessibility bus is carried out a moment later (Qt
+        animates the click), so every effect of one is waited for."""
+        return _wait(what, probe, timeout)
+
+    def text_lines(self, name, condition, what):
+        """The lines of the text box `name` once `condition(lines)` holds."""
+        def probe():
+            lines = self.text(self.find("text", name)).split("\n")
+            return lines if condition(lines) else None
+        try:
+            return self.eventually(what, probe)
+        except DriverError:
+            lines = self.text(self.find("text", name)).split("\n")
+            raise DriverError(f"{what}: text box '{name}' holds {lines!r}") from None
+
     def is_showing(self, role, name):
         return bool(self.find_all(role, name, showing=True))
 

@@ -34,6 +34,8 @@ def main(folder):
     app.press_button("Към Каталог")
     app.choose("80 ГБ")
     app.press_button("Търсене")
+    # The search rewrites the list ("Компютър 1" is not among its results).
+    app.eventually("the search result", lambda: not app.find_all("radio button", "Компютър 1"))
     app.choose("Компютър 5")
     app.press_button("Добави ")
     app.choose("Компютър 2")

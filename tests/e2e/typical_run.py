@@ -21,8 +21,8 @@ def main():
 
     # 1. The adverts screen: a shop shows its description.
     app.choose("Vadar")
-    memo = app.find("text", "Описание на магазин Vadar")
-    check(app.text(memo).startswith("Vadar е Магазин в Русе"), "Vadar's description is not shown")
+    app.text_lines("Описание на магазин Vadar", lambda l: l[0] == "Vadar е Магазин в Русе",
+                   "Vadar's description")
 
     # Before registering, the account is refused with a box captioned by the
     # application title.
@@ -38,25 +38,24 @@ def main():
     app.press_button("Премини към Регистрация")
     app.fill_customer()
     app.press_button("Въведи данни")
-    summary = app.text(app.find("text", "Данни на потребителя")).split("\n")
-    check(len(summary) == 10 and summary[0] == SUMMARY_FIRST, f"summary is {summary!r}")
+    summary = app.text_lines("Данни на потребителя",
+                             lambda l: len(l) == 10 and l[0] == SUMMARY_FIRST, "the summary")
     check(summary[8] == "Номер на кредитна карта: ************1111", f"card line is {summary[8]!r}")
-    check(app.text(app.find("text", "Име")) == "", "the fields were not emptied")
+    app.text_lines("Име", lambda l: l == [""], "the fields emptied")
 
     # 4-5. Catalog: a description and a purchase.
     app.press_button("Към Каталог")
     app.choose("Компютър 2")
-    description = app.text(app.find("text", "Описание на артикула")).split("\n")
-    check(len(description) == 6 and description[-1] == "На цената от 130 лв",
-          f"description is {description!r}")
+    app.text_lines("Описание на артикула",
+                   lambda l: len(l) == 6 and l[-1] == "На цената от 130 лв", "the description")
     app.press_button("Добави ")
 
     # 6. Account: the copy of the summary and the purchase.
     app.press_button("Премини към Сметка")
-    copy = app.text(app.find("text", "Данни за потребителя")).split("\n")
-    check(copy == summary, f"memo9 is {copy!r}")
-    items = app.list_items(app.find("list", "Покупки"))
-    check(len(items) == 9 and items[1] == "Компютър 2", f"purchases are {items!r}")
+    app.text_lines("Данни за потребителя", lambda l: l == summary, "the copy in memo9")
+    items = app.eventually("nine purchase lines", lambda: (
+        lambda i: i if len(i) == 9 else None)(app.list_items(app.find("list", "Покупки"))))
+    check(items[1] == "Компютър 2", f"purchases are {items!r}")
 
     # 7. The bill.
     app.press_button("Изходна сметка")
