@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "fuzz_check.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,18 +24,6 @@
 #include <optional>
 
 namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_customer_summary: %s\n", what);
-    std::abort();
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok)
-        fail(what);
-}
 
 customer::Fields splitFields(const std::uint8_t* data, std::size_t size)
 {

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "fuzz_check.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,18 +17,6 @@
 #include <optional>
 
 namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "fuzz_jpeg_decoder: %s\n", what);
-    std::abort();
-}
-
-void check(bool ok, const char* what)
-{
-    if (!ok)
-        fail(what);
-}
 
 std::uint32_t fnv1a(const std::uint8_t* data, std::size_t size)
 {
@@ -92,10 +82,8 @@ void checkImage(const QImage& image, QSize expected, const char* what)
     check(image.format() == QImage::Format_RGB32, "decoded image is not RGB32");
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 0xff)
-                fail("decoded pixel is not opaque");
-        }
+        for (int x = 0; x < image.width(); ++x)
+            check(qAlpha(line[x]) == 0xff, "decoded pixel is not opaque");
     }
 }
 
