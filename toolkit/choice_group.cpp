@@ -79,7 +79,6 @@ private:
 
 ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent) {}
 
-ChoiceGroup::~ChoiceGroup() = default;
 
 void ChoiceGroup::setItemIndex(int index)
 {

@@ -26,7 +26,6 @@ class ChoiceGroup : public QGroupBox {
 
 public:
     explicit ChoiceGroup(QWidget* parent = nullptr);
-    ~ChoiceGroup() override;
 
     int itemIndex() const { return index_; }
     // Sets the chosen index from code; out-of-range values mean no choice.

@@ -24,7 +24,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(factoryInstalled);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PictureBox::setPicture(QByteArray encoded, Decoder decoder)
