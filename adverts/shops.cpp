@@ -1,85 +1,71 @@
 #include "adverts/shops.h"
 
-#include <cstring>
+using namespace Qt::StringLiterals;
 
 namespace adverts {
 
 namespace {
 
-bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
-
 // Every description ends with these lines.
-const char* const kClosingLines[] = {
-    "Персонал:общителни и любезни те правят ",
-    "атмосферата",
-    "                 Прекрасна за пазаруване",
-    "Продукти от наи-висока качество на ",
-    "най-ниски цени",
-};
+QStringList closingLines()
+{
+    return {
+        u"Персонал:общителни и любезни те правят "_s,
+        u"атмосферата"_s,
+        u"                 Прекрасна за пазаруване"_s,
+        u"Продукти от наи-висока качество на "_s,
+        u"най-ниски цени"_s,
+    };
+}
 
-struct Description {
-    const char* memo;
-    std::array<const char*, 4> ownLines; // unused slots are null
-    bool trailingEmptyLine;
-};
-
-const Description kDescriptions[] = {
-    {"Memo3", {"Vadar е Магазин в Русе", "Адрес: улица СОлун 43 ", "            Блок Равда"}, false},
-    {"Memo4", {"Vavader е Магазин в Русе", "Адрес: Улица мадара 2", "             Срещо колизелма"}, true},
-    {"Memo5", {"Сапун & гъба е Магазин в Варна", "Адрес: улица Тоник 43 "}, false},
-    {"Memo6", {"Чистота е Магазин в София", "Адрес: Улица Пиняда 12", "             блок Добруджа ",
-               "             вх Б"}, false},
-    {"Memo7", {"Пяна е Магазин в София", "Адрес: Улица Вик 44"}, false},
-    {"memo8", {"Блясък е Магазин в София", "Адрес: Квартал Младост 3 ",
-               "            Блок Солун вж Б "}, false},
-};
+Shop shop(City city, int index, QString name, QStringList ownLines, bool trailingEmptyLine = false)
+{
+    QStringList description = std::move(ownLines) + closingLines();
+    if (trailingEmptyLine)
+        description << QString();
+    return {city, index, std::move(name), std::move(description)};
+}
 
 } // namespace
 
-const std::array<const char*, 3> kCityGroups = {"RadioGroup5", "RadioGroup6", "RadioGroup7"};
+const std::array<Shop, kShopCount>& shops()
+{
+    using enum City;
+    static const std::array<Shop, kShopCount> table = {
+        shop(Ruse, 0, u"Vadar"_s,
+             {u"Vadar е Магазин в Русе"_s, u"Адрес: улица СОлун 43 "_s, u"            Блок Равда"_s}),
+        shop(Ruse, 1, u"Vavader"_s,
+             {u"Vavader е Магазин в Русе"_s, u"Адрес: Улица мадара 2"_s,
+              u"             Срещо колизелма"_s},
+             true),
+        shop(Varna, 0, u"Сапун & Гъба"_s,
+             {u"Сапун & гъба е Магазин в Варна"_s, u"Адрес: улица Тоник 43 "_s}),
+        shop(Sofia, 0, u"Чистота"_s,
+             {u"Чистота е Магазин в София"_s, u"Адрес: Улица Пиняда 12"_s,
+              u"             блок Добруджа "_s, u"             вх Б"_s}),
+        shop(Sofia, 1, u"Пяна"_s, {u"Пяна е Магазин в София"_s, u"Адрес: Улица Вик 44"_s}),
+        shop(Sofia, 2, u"Блясък "_s,
+             {u"Блясък е Магазин в София"_s, u"Адрес: Квартал Младост 3 "_s,
+              u"            Блок Солун вж Б "_s}),
+    };
+    return table;
+}
 
-const std::array<Shop, 6> kShops = {{
-    {"RadioGroup5", 0, "Vadar", "Memo3"},
-    {"RadioGroup5", 1, "Vavader", "Memo4"},
-    {"RadioGroup6", 0, "Сапун & Гъба", "Memo5"},
-    {"RadioGroup7", 0, "Чистота", "Memo6"},
-    {"RadioGroup7", 1, "Пяна", "Memo7"},
-    {"RadioGroup7", 2, "Блясък ", "memo8"},
-}};
-
-QStringList shopNames(const char* group)
+QStringList shopNames(City city)
 {
     QStringList names;
-    for (const Shop& shop : kShops) {
-        if (same(shop.group, group))
-            names << QString::fromUtf8(shop.name);
+    for (const Shop& s : shops()) {
+        if (s.city == city)
+            names << s.name;
     }
     return names;
 }
 
-QStringList descriptionLines(const char* memo)
+std::optional<std::size_t> shopAt(City city, int index)
 {
-    QStringList lines;
-    for (const Description& d : kDescriptions) {
-        if (!same(d.memo, memo))
-            continue;
-        for (const char* line : d.ownLines) {
-            if (line)
-                lines << QString::fromUtf8(line);
-        }
-        for (const char* line : kClosingLines)
-            lines << QString::fromUtf8(line);
-        if (d.trailingEmptyLine)
-            lines << QString();
-    }
-    return lines;
-}
-
-std::optional<const char*> memoFor(const char* group, int chosenIndex)
-{
-    for (const Shop& shop : kShops) {
-        if (same(shop.group, group) && shop.item == chosenIndex)
-            return shop.memo;
+    for (std::size_t i = 0; i < shops().size(); ++i) {
+        if (shops()[i].city == city && shops()[i].index == index)
+            return i;
     }
     return std::nullopt;
 }

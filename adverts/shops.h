@@ -1,35 +1,39 @@
+// The shops of the adverts screen: each stands in one city, at one place in
+// that city's list, with a name and a description.
+//
+// Widget-free: the adverts screen gives each city a choice group and each
+// shop a description box, and asks this model which shop a choice names.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 namespace adverts {
 
-// One shop of the adverts screen: the city group it stands in, its item text
-// there, and the memo that describes it.
+enum class City { Ruse, Varna, Sofia };
+inline constexpr std::size_t kCityCount = 3;
+
 struct Shop {
-    const char* group; // the city's choice group
-    int item;          // the shop's index in that group
-    const char* name;  // the item text (UTF-8)
-    const char* memo;  // the memo with its description
+    City city;
+    int index;               // the shop's place in its city's list, from 0
+    QString name;            // as the city's list shows it
+    QStringList description; // every line, the closing lines they share included
 };
 
-// The shops in the order their memos are stacked on the screen.
-extern const std::array<Shop, 6> kShops;
+inline constexpr std::size_t kShopCount = 6;
 
-// The three city groups, in the order their handlers are named.
-extern const std::array<const char*, 3> kCityGroups;
+// The shops in the order their descriptions are stacked on the screen.
+const std::array<Shop, kShopCount>& shops();
 
-// The item texts of a city group, in order.
-QStringList shopNames(const char* group);
+// The names of a city's shops, in the order of its list.
+QStringList shopNames(City city);
 
-// The lines of a shop's description memo (its own lines, then the closing
-// lines every shop shares).
-QStringList descriptionLines(const char* memo);
-
-// The memo to show for the item chosen in a city group; none for no choice.
-std::optional<const char*> memoFor(const char* group, int chosenIndex);
+// The position in shops() of the shop at `index` of the city's list; none for
+// no choice or a place the list does not have.
+std::optional<std::size_t> shopAt(City city, int index);
 
 } // namespace adverts

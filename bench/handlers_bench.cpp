@@ -20,7 +20,9 @@
 //
 //   handlers_bench [--iterations=N] [--first-iterations=N] [--benchmark_filter=REGEX]
 #include "catalog/search.h"
-#include "shell/Unit1.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/form_controls.h"
 #include "support/result_table.h"
 #include "toolkit/choice_group.h"
 #include "toolkit/dialogs.h"
@@ -82,7 +84,15 @@ public:
 
 InstantDialogs* dialogs = nullptr;
 PaintCounter* paintCounter = nullptr;
-std::unique_ptr<TForm1> form;
+// A window with the purchases it records, and its controls by name.
+struct Window {
+    explicit Window(toolkit::Dialogs& boxes) : form(boxes, purchases), ui(form) {}
+    purchases::Ledger purchases;
+    MainWindow form;
+    FormControls ui;
+};
+
+std::unique_ptr<Window> form;
 int iterations = 60;
 int firstVisitIterations = 15;
 
@@ -104,7 +114,13 @@ void settle()
     }
 }
 
-void showAndWait(TForm1& window)
+void showOnly(Window& f, QFrame* screen)
+{
+    for (QFrame* p : {f.ui.Panel1, f.ui.Panel2, f.ui.Panel3, f.ui.Panel4})
+        p->setVisible(p == screen);
+}
+
+void showAndWait(QWidget& window)
 {
     settling = &window;
     window.show();
@@ -116,19 +132,20 @@ void showAndWait(TForm1& window)
     settle();
 }
 
-std::unique_ptr<TForm1> freshWindow()
+std::unique_ptr<Window> freshWindow()
 {
-    auto window = std::make_unique<TForm1>(*dialogs);
-    showAndWait(*window);
+    auto window = std::make_unique<Window>(*dialogs);
+    showAndWait(window->form);
     return window;
 }
 
-std::array<QLineEdit*, 8> edits(TForm1& f)
+std::array<QLineEdit*, 8> edits(Window& f)
 {
-    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8};
+    return {f.ui.Edit1, f.ui.Edit2, f.ui.Edit3, f.ui.Edit4,
+            f.ui.Edit5, f.ui.Edit6, f.ui.Edit7, f.ui.Edit8};
 }
 
-void fillCustomer(TForm1& f, int fields = 8)
+void fillCustomer(Window& f, int fields = 8)
 {
     static const std::array<const char16_t*, 8> values {
         u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
@@ -137,32 +154,32 @@ void fillCustomer(TForm1& f, int fields = 8)
         edits(f)[size_t(i)]->setText(i < fields ? QString::fromUtf16(values[size_t(i)]) : QString());
 }
 
-void ensureRegistered(TForm1& f)
+void ensureRegistered(Window& f)
 {
-    if (f.IsRegistered())
+    if (f.form.IsRegistered())
         return;
     fillCustomer(f);
-    f.EnterCustomerData(true);
+    f.ui.Button1->click();
 }
 
-void unregister(TForm1& f) { f.ClearCustomerData(); }
+void unregister(Window& f) { f.ui.Button2->click(); }
 
 // Puts the catalog back to its full list with no choices.
-void fullCatalog(TForm1& f)
+void fullCatalog(Window& f)
 {
-    f.Button4Click();
+    f.ui.Button4->click();
 }
 
-void addPurchases(TForm1& f, int count)
+void addPurchases(Window& f, int count)
 {
     fullCatalog(f);
     for (int i = 0; i < count; ++i) {
-        f.RadioGroup4->setItemIndex(i % 8);
-        f.Button3Click();
+        f.ui.RadioGroup4->setItemIndex(i % 8);
+        f.ui.Button3->click();
     }
 }
 
-using Step = std::function<void(TForm1&)>;
+using Step = std::function<void(Window&)>;
 
 enum class Mode { Handler, Paint };
 
@@ -183,7 +200,7 @@ double threadCpuSeconds()
 // not make is no figure.
 const char* actionError = nullptr;
 
-[[gnu::noinline]] void timeClick(benchmark::State& state, TForm1& f, Mode mode, const Step& action,
+[[gnu::noinline]] void timeClick(benchmark::State& state, Window& f, Mode mode, const Step& action,
                int expectedMessages, Stats& stats)
 {
     const int messagesBefore = dialogs->messages;
@@ -281,25 +298,25 @@ void clickOnScreen(QAbstractButton* button)
     button->click();
 }
 
-Step click(QPushButton* TForm1::*button)
+Step click(QPushButton* FormControls::*button)
 {
-    return [button](TForm1& f) { clickOnScreen(f.*button); };
+    return [button](Window& f) { clickOnScreen(f.ui.*button); };
 }
 
-Step chooseItem(toolkit::ChoiceGroup* TForm1::*group, int index)
+Step chooseItem(toolkit::ChoiceGroup* FormControls::*group, int index)
 {
-    return [group, index](TForm1& f) { clickOnScreen((f.*group)->button(index)); };
+    return [group, index](Window& f) { clickOnScreen((f.ui.*group)->button(index)); };
 }
 
-Step trigger(QAction* TForm1::*action)
+Step trigger(QAction* FormControls::*action)
 {
-    return [action](TForm1& f) { (f.*action)->trigger(); };
+    return [action](Window& f) { (f.ui.*action)->trigger(); };
 }
 
-Step onScreen(QFrame* TForm1::*screen, Step more = {})
+Step onScreen(QFrame* FormControls::*screen, Step more = {})
 {
-    return [screen, more](TForm1& f) {
-        f.ShowScreen(f.*screen);
+    return [screen, more](Window& f) {
+        showOnly(f, f.ui.*screen);
         if (more)
             more(f);
     };
@@ -313,13 +330,13 @@ void registerCatalog()
             for (int price = -1; price <= 3; ++price) {
                 const std::string name = "search/hd=" + std::to_string(hd) + ",ram="
                     + std::to_string(ram) + ",price=" + std::to_string(price);
-                addCase(name, onScreen(&TForm1::Panel2, [=](TForm1& f) {
+                addCase(name, onScreen(&FormControls::Panel2, [=](Window& f) {
                             fullCatalog(f);
-                            f.RadioGroup1->setItemIndex(hd);
-                            f.RadioGroup2->setItemIndex(ram);
-                            f.RadioGroup3->setItemIndex(price);
+                            f.ui.RadioGroup1->setItemIndex(hd);
+                            f.ui.RadioGroup2->setItemIndex(ram);
+                            f.ui.RadioGroup3->setItemIndex(price);
                         }),
-                        click(&TForm1::Button6));
+                        click(&FormControls::Button6));
             }
         }
     }
@@ -327,8 +344,8 @@ void registerCatalog()
     // Every description from the full list.
     for (int i = 0; i < 8; ++i) {
         addCase("description/full-list/item" + std::to_string(i),
-                onScreen(&TForm1::Panel2, fullCatalog),
-                chooseItem(&TForm1::RadioGroup4, i));
+                onScreen(&FormControls::Panel2, fullCatalog),
+                chooseItem(&FormControls::RadioGroup4, i));
     }
     // The descriptions whose first line depends on the place in a narrowed
     // list: the first cell that puts "Компютър 5" first and the first that
@@ -349,128 +366,127 @@ void registerCatalog()
                     found = true;
                     const std::string name = "description/narrowed/"
                         + s.article.right(1).toStdString() + "@" + std::to_string(s.index);
-                    addCase(name, onScreen(&TForm1::Panel2, [=](TForm1& f) {
+                    addCase(name, onScreen(&FormControls::Panel2, [=](Window& f) {
                                 fullCatalog(f);
-                                f.RadioGroup1->setItemIndex(hd);
-                                f.RadioGroup2->setItemIndex(ram);
-                                f.RadioGroup3->setItemIndex(price);
-                                f.Button6Click();
+                                f.ui.RadioGroup1->setItemIndex(hd);
+                                f.ui.RadioGroup2->setItemIndex(ram);
+                                f.ui.RadioGroup3->setItemIndex(price);
+                                f.ui.Button6->click();
                             }),
-                            chooseItem(&TForm1::RadioGroup4, s.index));
+                            chooseItem(&FormControls::RadioGroup4, s.index));
                 }
             }
         }
     }
 
-    addCase("clear/Button4", onScreen(&TForm1::Panel2, [](TForm1& f) {
+    addCase("clear/Button4", onScreen(&FormControls::Panel2, [](Window& f) {
                 fullCatalog(f);
-                f.RadioGroup1->setItemIndex(0);
-                f.Button6Click();
-                f.RadioGroup4->setItemIndex(0);
-                f.RadioGroup4Click();
+                f.ui.RadioGroup1->setItemIndex(0);
+                f.ui.Button6->click();
+                f.ui.RadioGroup4->button(0)->click();
             }),
-            click(&TForm1::Button4));
+            click(&FormControls::Button4));
 }
 
 void registerPurchases()
 {
     for (int i = 0; i < 8; ++i) {
-        addCase("add/item" + std::to_string(i), onScreen(&TForm1::Panel2, [i](TForm1& f) {
+        addCase("add/item" + std::to_string(i), onScreen(&FormControls::Panel2, [i](Window& f) {
                     // Keep the purchase list at a realistic length.
-                    if (f.ListBox1->count() > 200)
-                        f.Button9Click();
+                    if (f.ui.ListBox1->count() > 200)
+                        f.ui.Button9->click();
                     fullCatalog(f);
-                    f.RadioGroup4->setItemIndex(i);
+                    f.ui.RadioGroup4->setItemIndex(i);
                 }),
-                click(&TForm1::Button3));
+                click(&FormControls::Button3));
     }
-    addCase("bill/Button8", onScreen(&TForm1::Panel4, [](TForm1& f) {
-                if (f.ListBox1->count() == 0)
+    addCase("bill/Button8", onScreen(&FormControls::Panel4, [](Window& f) {
+                if (f.ui.ListBox1->count() == 0)
                     addPurchases(f, 3);
-                f.Label12->clear();
+                f.ui.Label12->clear();
             }),
-            click(&TForm1::Button8));
-    addCase("return/Button9", onScreen(&TForm1::Panel4, [](TForm1& f) { addPurchases(f, 5); }),
-            click(&TForm1::Button9));
+            click(&FormControls::Button8));
+    addCase("return/Button9", onScreen(&FormControls::Panel4, [](Window& f) { addPurchases(f, 5); }),
+            click(&FormControls::Button9));
 }
 
 void registerNavigation()
 {
     auto registered = [](Step more) {
-        return [more](TForm1& f) {
+        return [more](Window& f) {
             ensureRegistered(f);
             more(f);
         };
     };
     auto unregistered = [](Step more) {
-        return [more](TForm1& f) {
+        return [more](Window& f) {
             unregister(f);
             more(f);
         };
     };
-    addCase("nav/N8-adverts-from-catalog", onScreen(&TForm1::Panel2), trigger(&TForm1::N8));
-    addCase("nav/N3-registration-from-adverts", onScreen(&TForm1::Panel3, [](TForm1& f) {
+    addCase("nav/N8-adverts-from-catalog", onScreen(&FormControls::Panel2), trigger(&FormControls::N8));
+    addCase("nav/N3-registration-from-adverts", onScreen(&FormControls::Panel3, [](Window& f) {
                 fillCustomer(f, 0);
             }),
-            trigger(&TForm1::N3));
+            trigger(&FormControls::N3));
     addCase("nav/Button12-registration-from-adverts",
-            onScreen(&TForm1::Panel3, [](TForm1& f) { fillCustomer(f, 0); }),
-            click(&TForm1::Button12));
-    addCase("nav/N5-catalog-from-adverts", registered(onScreen(&TForm1::Panel3)),
-            trigger(&TForm1::N5));
-    addCase("nav/Button7-catalog-from-customer", registered(onScreen(&TForm1::Panel1)),
-            click(&TForm1::Button7));
-    addCase("nav/Button13-catalog-from-account", registered(onScreen(&TForm1::Panel4)),
-            click(&TForm1::Button13));
-    addCase("nav/N6-account-from-catalog", registered(onScreen(&TForm1::Panel2)),
-            trigger(&TForm1::N6));
-    addCase("nav/Button5-account-from-catalog", registered(onScreen(&TForm1::Panel2)),
-            click(&TForm1::Button5));
-    addCase("nav/N5-refused", unregistered(onScreen(&TForm1::Panel3)), trigger(&TForm1::N5), 1);
-    addCase("nav/N6-refused", unregistered(onScreen(&TForm1::Panel3)), trigger(&TForm1::N6), 1);
-    addCase("nav/Button5-refused", unregistered(onScreen(&TForm1::Panel2)),
-            click(&TForm1::Button5), 1);
-    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&TForm1::Panel4)),
-            click(&TForm1::Button11));
+            onScreen(&FormControls::Panel3, [](Window& f) { fillCustomer(f, 0); }),
+            click(&FormControls::Button12));
+    addCase("nav/N5-catalog-from-adverts", registered(onScreen(&FormControls::Panel3)),
+            trigger(&FormControls::N5));
+    addCase("nav/Button7-catalog-from-customer", registered(onScreen(&FormControls::Panel1)),
+            click(&FormControls::Button7));
+    addCase("nav/Button13-catalog-from-account", registered(onScreen(&FormControls::Panel4)),
+            click(&FormControls::Button13));
+    addCase("nav/N6-account-from-catalog", registered(onScreen(&FormControls::Panel2)),
+            trigger(&FormControls::N6));
+    addCase("nav/Button5-account-from-catalog", registered(onScreen(&FormControls::Panel2)),
+            click(&FormControls::Button5));
+    addCase("nav/N5-refused", unregistered(onScreen(&FormControls::Panel3)), trigger(&FormControls::N5), 1);
+    addCase("nav/N6-refused", unregistered(onScreen(&FormControls::Panel3)), trigger(&FormControls::N6), 1);
+    addCase("nav/Button5-refused", unregistered(onScreen(&FormControls::Panel2)),
+            click(&FormControls::Button5), 1);
+    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&FormControls::Panel4)),
+            click(&FormControls::Button11));
 }
 
 void registerCustomer()
 {
-    addCase("entry/Button1-all-fields", onScreen(&TForm1::Panel1, [](TForm1& f) {
+    addCase("entry/Button1-all-fields", onScreen(&FormControls::Panel1, [](Window& f) {
                 fillCustomer(f);
             }),
-            click(&TForm1::Button1));
-    addCase("entry/N3-all-fields", onScreen(&TForm1::Panel3, [](TForm1& f) { fillCustomer(f); }),
-            trigger(&TForm1::N3));
+            click(&FormControls::Button1));
+    addCase("entry/N3-all-fields", onScreen(&FormControls::Panel3, [](Window& f) { fillCustomer(f); }),
+            trigger(&FormControls::N3));
     addCase("entry/Button1-field-missing",
-            onScreen(&TForm1::Panel1, [](TForm1& f) { fillCustomer(f, 7); }),
-            click(&TForm1::Button1), 1);
-    auto filledAndRegistered = [](TForm1& f) {
+            onScreen(&FormControls::Panel1, [](Window& f) { fillCustomer(f, 7); }),
+            click(&FormControls::Button1), 1);
+    auto filledAndRegistered = [](Window& f) {
         ensureRegistered(f);
         fillCustomer(f);
     };
-    addCase("clear/Button2", onScreen(&TForm1::Panel1, filledAndRegistered),
-            click(&TForm1::Button2));
-    addCase("clear/N4", onScreen(&TForm1::Panel1, filledAndRegistered), trigger(&TForm1::N4));
+    addCase("clear/Button2", onScreen(&FormControls::Panel1, filledAndRegistered),
+            click(&FormControls::Button2));
+    addCase("clear/N4", onScreen(&FormControls::Panel1, filledAndRegistered), trigger(&FormControls::N4));
 }
 
 void registerAdverts()
 {
     struct Shop {
-        toolkit::ChoiceGroup* TForm1::*group;
+        toolkit::ChoiceGroup* FormControls::*group;
         int index;
         const char* name;
     };
     const Shop shops[] = {
-        {&TForm1::RadioGroup5, 0, "RadioGroup5/0"}, {&TForm1::RadioGroup5, 1, "RadioGroup5/1"},
-        {&TForm1::RadioGroup6, 0, "RadioGroup6/0"}, {&TForm1::RadioGroup7, 0, "RadioGroup7/0"},
-        {&TForm1::RadioGroup7, 1, "RadioGroup7/1"}, {&TForm1::RadioGroup7, 2, "RadioGroup7/2"},
+        {&FormControls::RadioGroup5, 0, "RadioGroup5/0"}, {&FormControls::RadioGroup5, 1, "RadioGroup5/1"},
+        {&FormControls::RadioGroup6, 0, "RadioGroup6/0"}, {&FormControls::RadioGroup7, 0, "RadioGroup7/0"},
+        {&FormControls::RadioGroup7, 1, "RadioGroup7/1"}, {&FormControls::RadioGroup7, 2, "RadioGroup7/2"},
     };
     for (const Shop& shop : shops) {
-        addCase(std::string("shop/") + shop.name, onScreen(&TForm1::Panel3, [shop](TForm1& f) {
+        addCase(std::string("shop/") + shop.name, onScreen(&FormControls::Panel3, [shop](Window& f) {
                     // Another shop is shown before the click.
                     toolkit::ChoiceGroup* other =
-                        shop.group == &TForm1::RadioGroup6 ? f.RadioGroup5 : f.RadioGroup6;
+                        shop.group == &FormControls::RadioGroup6 ? f.ui.RadioGroup5 : f.ui.RadioGroup6;
                     other->setItemIndex(-1);
                     other->button(0)->click();
                 }),
@@ -480,24 +496,24 @@ void registerAdverts()
 
 void registerExit()
 {
-    addCase("exit/N7-answered-no", {}, trigger(&TForm1::N7));
-    addCase("exit/N9-answered-no", {}, trigger(&TForm1::N9));
-    addCase("exit/Button10-answered-no", onScreen(&TForm1::Panel4), click(&TForm1::Button10));
+    addCase("exit/N7-answered-no", {}, trigger(&FormControls::N7));
+    addCase("exit/N9-answered-no", {}, trigger(&FormControls::N9));
+    addCase("exit/Button10-answered-no", onScreen(&FormControls::Panel4), click(&FormControls::Button10));
 }
 
 void registerFirstVisits()
 {
-    auto registered = [](TForm1& f) { ensureRegistered(f); };
-    addFirstVisit("N5-catalog", registered, trigger(&TForm1::N5));
-    addFirstVisit("N6-account", registered, trigger(&TForm1::N6));
-    addFirstVisit("N3-registration", {}, trigger(&TForm1::N3));
-    addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&TForm1::RadioGroup5, 0));
+    auto registered = [](Window& f) { ensureRegistered(f); };
+    addFirstVisit("N5-catalog", registered, trigger(&FormControls::N5));
+    addFirstVisit("N6-account", registered, trigger(&FormControls::N6));
+    addFirstVisit("N3-registration", {}, trigger(&FormControls::N3));
+    addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&FormControls::RadioGroup5, 0));
     addFirstVisit("description-item0",
-                  [](TForm1& f) {
+                  [](Window& f) {
                       ensureRegistered(f);
-                      f.N5Click();
+                      f.ui.N5->trigger();
                   },
-                  chooseItem(&TForm1::RadioGroup4, 0));
+                  chooseItem(&FormControls::RadioGroup4, 0));
 }
 
 void printSlowest(const bench::ResultTable& table)
@@ -576,8 +592,8 @@ int main(int argc, char** argv)
     paintCounter = &counter;
     app.installEventFilter(&counter);
 
-    form = std::make_unique<TForm1>(boxes);
-    showAndWait(*form);
+    form = std::make_unique<Window>(boxes);
+    showAndWait(form->form);
 
     registerCatalog();
     registerPurchases();

@@ -16,19 +16,20 @@ std::size_t slot(Article article)
 // Prices in leva, "Компютър 1" first.
 constexpr std::array<int, Article::count> kPrices = {50, 130, 240, 70, 270, 370, 120, 390};
 
-// Description lines 2 to the last, "Компютър 1" first; every line exactly as
-// the memo shows it, trailing blanks included.
+// Description lines from the second to the one before the price line,
+// "Компютър 1" first; every line exactly as the memo shows it, trailing blanks
+// included.
 const std::array<QStringList, Article::count>& descriptionTable()
 {
     static const std::array<QStringList, Article::count> table = {{
-        /* 1 */ {u"40 гб "_s, u"или 120 гб"_s, u"с рам 128"_s, u"или 256"_s, u"На цената от 50 лв"_s},
-        /* 2 */ {u"80 гб "_s, u"или 120 гб"_s, u"с рам 256"_s, u"или 512"_s, u"На цената от 130 лв"_s},
-        /* 3 */ {u"40 гб "_s, u"или 120 гб"_s, u"с рам 256"_s, u"На цената от 240 лв"_s},
-        /* 4 */ {u"40 гб "_s, u"или 80 гб"_s, u"или 120 гб"_s, u"с рам 256"_s, u"На цената от 70 лв"_s},
-        /* 5 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s, u"На цената от 270 лв"_s},
-        /* 6 */ {u"80 гб "_s, u"120 гб "_s, u"с рам 256"_s, u"На цената от 370 лв"_s},
-        /* 7 */ {u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s, u"На цената от 120 лв"_s},
-        /* 8 */ {u"80 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 390 лв"_s},
+        /* 1 */ {u"40 гб "_s, u"или 120 гб"_s, u"с рам 128"_s, u"или 256"_s},
+        /* 2 */ {u"80 гб "_s, u"или 120 гб"_s, u"с рам 256"_s, u"или 512"_s},
+        /* 3 */ {u"40 гб "_s, u"или 120 гб"_s, u"с рам 256"_s},
+        /* 4 */ {u"40 гб "_s, u"или 80 гб"_s, u"или 120 гб"_s, u"с рам 256"_s},
+        /* 5 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s},
+        /* 6 */ {u"80 гб "_s, u"120 гб "_s, u"с рам 256"_s},
+        /* 7 */ {u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s},
+        /* 8 */ {u"80 гб "_s, u"с рам 128"_s, u"или с рам 256"_s},
     }};
     return table;
 }
@@ -85,12 +86,18 @@ QStringList descriptionLines(Article article, int chosenIndex)
     QStringList lines;
     lines.append(praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s);
     lines.append(descriptionTable()[slot(article)]);
+    lines.append(priceLine(article));
     return lines;
 }
 
 int price(Article article)
 {
     return kPrices[slot(article)];
+}
+
+QString priceLine(Article article)
+{
+    return u"На цената от %1 лв"_s.arg(price(article));
 }
 
 } // namespace catalog

@@ -69,7 +69,12 @@ std::optional<Article> ChosenArticle(const QStringList& items, int chosenIndex);
 // index 3. The last line names the price.
 QStringList descriptionLines(Article article, int chosenIndex);
 
-// The article's price in whole leva.
+// The article's price in whole leva: what one purchase of it adds to the
+// purchase total.
 int price(Article article);
+
+// The line that names the price, "На цената от 50 лв": the last line of the
+// article's description and of its purchase entry.
+QString priceLine(Article article);
 
 } // namespace catalog

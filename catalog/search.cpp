@@ -92,11 +92,6 @@ QStringList priceItems()
     return {u" 0-100 лв"_s, u"110-200 лв"_s, u"210-300 лв"_s, u"310-400 лв"_s};
 }
 
-QStringList noMatchLines()
-{
-    return {kNoMatch.toString(), kNoMatchLowerJe.toString(), kNoMatchCapital.toString()};
-}
-
 std::optional<QStringList> searchLines(int hardDisk, int ram, int priceRange)
 {
     const bool inRange = hardDisk >= -1 && hardDisk < kHardDiskChoices

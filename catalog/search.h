@@ -19,15 +19,11 @@ QStringList ramItems();
 // Items of the price filter ("Според Цени"), from index 0.
 QStringList priceItems();
 
-// The three lines that stand alone in the article list when the search names
-// no computer: "няма такива Компютър", "Няма такижа Компютър" and
-// "Няма такива Компютър". None of them is an article name.
-QStringList noMatchLines();
-
 // The lines of the search table's cell for the chosen hard disk, RAM and price
 // items (-1 for no choice; hardDisk and ram from -1 to 2, priceRange from -1
 // to 3): one to six article names in the table's order, or exactly one
-// no-match line.
+// no-match line ("няма такива Компютър", "Няма такижа Компютър" or
+// "Няма такива Компютър", none of them an article name).
 //
 // std::nullopt means "leave the article list as it is": that is the cell with
 // no choice in all three groups. An index outside its range is no choice the

@@ -1,17 +1,17 @@
 #include "customer/customer_data.h"
 
+using namespace Qt::StringLiterals;
+
 namespace customer {
 
-const std::array<FieldInfo, kFieldCount> kFieldInfo = {{
-    {"Edit1", "Име: "},
-    {"Edit2", "Презиме: "},
-    {"Edit3", "Фамилия: "},
-    {"Edit4", "ЕГН: "},
-    {"Edit5", "Адрес: "},
-    {"Edit6", "Телефон: "},
-    {"Edit7", "Номер на кредитна карта: "},
-    {"Edit8", "Номер на ПК: "},
-}};
+const std::array<QString, kFieldCount>& summaryPrefixes()
+{
+    static const std::array<QString, kFieldCount> prefixes = {
+        u"Име: "_s,     u"Презиме: "_s, u"Фамилия: "_s,                 u"ЕГН: "_s,
+        u"Адрес: "_s,   u"Телефон: "_s, u"Номер на кредитна карта: "_s, u"Номер на ПК: "_s,
+    };
+    return prefixes;
+}
 
 std::optional<int> firstMissingField(const Fields& fields)
 {
@@ -46,10 +46,10 @@ QStringList customerSummary(const Fields& fields)
 {
     QStringList lines;
     lines.reserve(2 + kFieldCount);
-    lines << QStringLiteral("Данни На Потребителя") << QString();
+    lines << u"Данни На Потребителя"_s << QString();
     for (int i = 0; i < kFieldCount; ++i) {
         const QString& value = fields[static_cast<size_t>(i)];
-        lines << QString::fromUtf8(kFieldInfo[static_cast<size_t>(i)].prefix)
+        lines << summaryPrefixes()[static_cast<size_t>(i)]
                      + (i == kCardField ? maskCardNumber(value) : value);
     }
     return lines;

@@ -13,13 +13,8 @@ inline constexpr int kFieldCount = 8;
 // The eight customer fields, in the order they are checked and written.
 using Fields = std::array<QString, kFieldCount>;
 
-struct FieldInfo {
-    const char* edit;   // the edit box that holds the field
-    const char* prefix; // the start of its summary line (UTF-8)
-};
-
-// Edit box and summary prefix of each field, first name first.
-extern const std::array<FieldInfo, kFieldCount> kFieldInfo;
+// The start of each field's summary line, first name first.
+const std::array<QString, kFieldCount>& summaryPrefixes();
 
 // The index of the credit card number among the fields.
 inline constexpr int kCardField = 6;

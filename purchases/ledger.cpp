@@ -11,32 +11,21 @@ namespace purchases {
 
 namespace {
 
-struct Entry {
-    qint32 amount;
-    QStringList hardware;
-    QString priceLine;
-};
-
-// The entry table, "Компютър 1" first. The hardware lines are this table's own
-// texts; they are not the lines of the catalog descriptions.
-const std::array<Entry, catalog::Article::count>& entryTable()
+// The hardware lines of each purchase entry, "Компютър 1" first. They are
+// this table's own texts, not the lines of the catalog descriptions.
+const std::array<QStringList, catalog::Article::count>& hardwareTable()
 {
-    static const std::array<Entry, catalog::Article::count> table = {{
-        /* 1 */ {50,  {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s}, u"На цената от 50 лв"_s},
-        /* 2 */ {130, {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s}, u"На цената от 130 лв"_s},
-        /* 3 */ {240, {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s},                      u"На цената от 240 лв"_s},
-        /* 4 */ {70,  {u"40 гб "_s, u"80 гб "_s, u"120 гб "_s, u"с рам 512"_s},         u"На цената от 70 лв"_s},
-        /* 5 */ {270, {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},                    u"На цената от 270 лв"_s},
-        /* 6 */ {370, {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},                    u"На цената от 370 лв"_s},
-        /* 7 */ {120, {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},                    u"На цената от 120 лв"_s},
-        /* 8 */ {390, {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},                    u"На цената от 390 лв"_s},
+    static const std::array<QStringList, catalog::Article::count> table = {{
+        /* 1 */ {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s},
+        /* 2 */ {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s},
+        /* 3 */ {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s},
+        /* 4 */ {u"40 гб "_s, u"80 гб "_s, u"120 гб "_s, u"с рам 512"_s},
+        /* 5 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},
+        /* 6 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},
+        /* 7 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},
+        /* 8 */ {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s},
     }};
     return table;
-}
-
-const Entry& entryOf(catalog::Article article)
-{
-    return entryTable()[static_cast<std::size_t>(article.number() - 1)];
 }
 
 } // namespace
@@ -44,21 +33,14 @@ const Entry& entryOf(catalog::Article article)
 QStringList entryLines(catalog::Article article, int chosenIndex)
 {
     const bool praisedAsArticle = article == *catalog::Article::fromNumber(5) && chosenIndex == 0;
-    const Entry& entry = entryOf(article);
-
     QStringList lines;
     lines.append(u"*****************"_s);
     lines.append(catalog::name(article));
     lines.append(u" "_s);
     lines.append(praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s);
-    lines.append(entry.hardware);
-    lines.append(entry.priceLine);
+    lines.append(hardwareTable()[static_cast<std::size_t>(article.number() - 1)]);
+    lines.append(catalog::priceLine(article));
     return lines;
-}
-
-qint32 amount(catalog::Article article)
-{
-    return entryOf(article).amount;
 }
 
 std::optional<QStringList> Ledger::add(std::optional<catalog::Article> article, int chosenIndex)
@@ -67,7 +49,7 @@ std::optional<QStringList> Ledger::add(std::optional<catalog::Article> article, 
         return std::nullopt;
 
     qint32 newTotal = 0;
-    if (qAddOverflow(PurchaseTotal, amount(*article), &newTotal))
+    if (qAddOverflow(PurchaseTotal, qint32{catalog::price(*article)}, &newTotal))
         return std::nullopt;
 
     QStringList entry = entryLines(*article, chosenIndex);

@@ -22,9 +22,6 @@ namespace purchases {
 // артикул" only for "Компютър 5" at index 0, otherwise "Много добър Компютър".
 QStringList entryLines(catalog::Article article, int chosenIndex);
 
-// What one purchase of `article` adds to the total, in whole leva.
-qint32 amount(catalog::Article article);
-
 // The purchase total and the purchase list while the program runs.
 class Ledger {
 public:
@@ -35,7 +32,7 @@ public:
     // program itself always starts from the default constructor.
     explicit Ledger(qint32 startTotal) : PurchaseTotal(startTotal) {}
 
-    // Adds one purchase of `article` chosen at `chosenIndex`: its amount to the
+    // Adds one purchase of `article` chosen at `chosenIndex`: its price to the
     // total and its entry to the end of the lines. Returns the appended lines,
     // so that the caller appends exactly these to the purchase list.
     //

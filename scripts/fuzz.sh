@@ -26,8 +26,8 @@ if [[ ! -f $(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a") ]]; th
 fi
 
 echo "== fuzz: build"
-cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j"$(nproc)" --target fuzzers
+cmake --preset fuzz -DMAGAZIN_WERROR="${MAGAZIN_WERROR:-OFF}" >/dev/null
+cmake --build --preset fuzz -j"$(nproc)"
 
 out=build/fuzz/fuzz-runs
 mkdir -p "$out/artifacts"

@@ -1,17 +1,11 @@
 #include "shell/form1_design.h"
 
-#include "adverts/shops.h"
-#include "catalog/catalog.h"
-#include "catalog/search.h"
-
-#include <array>
-#include <cstring>
-
 namespace form1 {
 
 namespace {
 
 using K = Kind;
+using C = Command;
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr int kNone = kNoTabStop;
@@ -19,80 +13,80 @@ constexpr int kNone = kNoTabStop;
 // Within each screen the rows stand in the order the controls are created.
 // clang-format off
 constexpr ControlDesign kControls[] = {
-    // name          kind            parent    left top  width height caption                              tab    start
-    {"Panel1",      K::Panel,       "Form1",     8,   8, 841, 521, "",                                       0,     kHidden},
-    {"Panel2",      K::Panel,       "Form1",     8,   8, 841, 521, "",                                       1,     kHidden},
-    {"Panel3",      K::Panel,       "Form1",     8,   8, 841, 521, "",                                       3,     kShown},
-    {"Panel4",      K::Panel,       "Form1",     8,   8, 841, 521, "",                                       2,     kHidden},
+    // name          kind            parent    left top  width height caption                                  tab    start    command
+    {"Panel1",      K::Screen,      kWindow,      8,   8, 841, 521, u"",                                       0,     kHidden, C::None},
+    {"Panel2",      K::Screen,      kWindow,      8,   8, 841, 521, u"",                                       1,     kHidden, C::None},
+    {"Panel3",      K::Screen,      kWindow,      8,   8, 841, 521, u"",                                       3,     kShown,  C::None},
+    {"Panel4",      K::Screen,      kWindow,      8,   8, 841, 521, u"",                                       2,     kHidden, C::None},
     // The customer data screen.
-    {"Label1",      K::Label,       "Panel1",  112,  16,  22,  13, "Име",                                    kNone, kShown},
-    {"Label2",      K::Label,       "Panel1",  104,  40,  46,  13, "Презиме",                                kNone, kShown},
-    {"Label3",      K::Label,       "Panel1",  104,  72,  49,  13, "Фамилия",                                kNone, kShown},
-    {"Label4",      K::Label,       "Panel1",  120, 112,  21,  13, "ЕГН",                                    kNone, kShown},
-    {"Label5",      K::Label,       "Panel1",  112, 152,  31,  13, "Адрес",                                  kNone, kShown},
-    {"Label6",      K::Label,       "Panel1",  112, 200,  45,  13, "Телефон",                                kNone, kShown},
-    {"Label7",      K::Label,       "Panel1",   16, 248, 131,  13, "Номер на кредитна карта",                kNone, kShown},
-    {"Label8",      K::Label,       "Panel1",    8, 304, 119,  13, "Пощенска кутия номер",                   kNone, kShown},
-    {"Edit1",       K::Edit,        "Panel1",  160,   8, 289,  21, "",                                       0,     kShown},
-    {"Edit2",       K::Edit,        "Panel1",  160,  40, 289,  21, "",                                       1,     kShown},
-    {"Edit3",       K::Edit,        "Panel1",  160,  72, 289,  21, "",                                       2,     kShown},
-    {"Edit4",       K::Edit,        "Panel1",  160, 112, 289,  21, "",                                       3,     kShown},
-    {"Edit5",       K::Edit,        "Panel1",  160, 152, 289,  21, "",                                       4,     kShown},
-    {"Edit6",       K::Edit,        "Panel1",  160, 200, 289,  21, "",                                       5,     kShown},
-    {"Edit7",       K::Edit,        "Panel1",  160, 248, 289,  21, "",                                       6,     kShown},
-    {"Edit8",       K::Edit,        "Panel1",  160, 296, 289,  21, "",                                       7,     kShown},
-    {"memo1",       K::Memo,        "Panel1",  528,  24, 281, 481, "",                                       8,     kShown},
-    {"Button1",     K::Button,      "Panel1",   24, 376, 153,  89, "Въведи данни",                           9,     kShown},
-    {"Button2",     K::Button,      "Panel1",  216, 376, 121,  89, "Изстии Данни",                           10,    kShown},
-    {"Button7",     K::Button,      "Panel1",  360, 376, 129,  81, "Към Каталог",                            11,    kShown},
+    {"Label1",      K::Label,       "Panel1",  112,  16,  22,  13, u"Име",                                    kNone, kShown,  C::None},
+    {"Label2",      K::Label,       "Panel1",  104,  40,  46,  13, u"Презиме",                                kNone, kShown,  C::None},
+    {"Label3",      K::Label,       "Panel1",  104,  72,  49,  13, u"Фамилия",                                kNone, kShown,  C::None},
+    {"Label4",      K::Label,       "Panel1",  120, 112,  21,  13, u"ЕГН",                                    kNone, kShown,  C::None},
+    {"Label5",      K::Label,       "Panel1",  112, 152,  31,  13, u"Адрес",                                  kNone, kShown,  C::None},
+    {"Label6",      K::Label,       "Panel1",  112, 200,  45,  13, u"Телефон",                                kNone, kShown,  C::None},
+    {"Label7",      K::Label,       "Panel1",   16, 248, 131,  13, u"Номер на кредитна карта",                kNone, kShown,  C::None},
+    {"Label8",      K::Label,       "Panel1",    8, 304, 119,  13, u"Пощенска кутия номер",                   kNone, kShown,  C::None},
+    {"Edit1",       K::Edit,        "Panel1",  160,   8, 289,  21, u"",                                       0,     kShown,  C::None},
+    {"Edit2",       K::Edit,        "Panel1",  160,  40, 289,  21, u"",                                       1,     kShown,  C::None},
+    {"Edit3",       K::Edit,        "Panel1",  160,  72, 289,  21, u"",                                       2,     kShown,  C::None},
+    {"Edit4",       K::Edit,        "Panel1",  160, 112, 289,  21, u"",                                       3,     kShown,  C::None},
+    {"Edit5",       K::Edit,        "Panel1",  160, 152, 289,  21, u"",                                       4,     kShown,  C::None},
+    {"Edit6",       K::Edit,        "Panel1",  160, 200, 289,  21, u"",                                       5,     kShown,  C::None},
+    {"Edit7",       K::Edit,        "Panel1",  160, 248, 289,  21, u"",                                       6,     kShown,  C::None},
+    {"Edit8",       K::Edit,        "Panel1",  160, 296, 289,  21, u"",                                       7,     kShown,  C::None},
+    {"memo1",       K::Memo,        "Panel1",  528,  24, 281, 481, u"",                                       8,     kShown,  C::None},
+    {"Button1",     K::Button,      "Panel1",   24, 376, 153,  89, u"Въведи данни",                           9,     kShown,  C::EnterCustomerData},
+    {"Button2",     K::Button,      "Panel1",  216, 376, 121,  89, u"Изстии Данни",                           10,    kShown,  C::ClearCustomerData},
+    {"Button7",     K::Button,      "Panel1",  360, 376, 129,  81, u"Към Каталог",                            11,    kShown,  C::OpenCatalog},
     // The catalog screen.
-    {"RadioGroup1", K::ChoiceGroup, "Panel2",   32,  32, 177, 129, "Хард диск",                              0,     kShown},
-    {"RadioGroup2", K::ChoiceGroup, "Panel2",   32, 168, 177, 121, "Рам памет",                              1,     kShown},
-    {"RadioGroup3", K::ChoiceGroup, "Panel2",   32, 296, 177, 137, "Според Цени",                            2,     kShown},
-    {"RadioGroup4", K::ChoiceGroup, "Panel2",  232,  32, 305, 457, "Артикули",                               3,     kShown},
-    {"Memo2",       K::Memo,        "Panel2",  560,  40, 257, 289, "",                                       4,     kShown},
-    {"Button3",     K::Button,      "Panel2",  560, 344, 257,  49, "Добави ",                                5,     kShown},
-    {"Button4",     K::Button,      "Panel2",  560, 400, 257,  41, "Изчисти",                                6,     kShown},
-    {"Button5",     K::Button,      "Panel2",  560, 448, 257,  41, "Премини към Сметка",                     7,     kShown},
-    {"Button6",     K::Button,      "Panel2",   32, 448, 177,  41, "Търсене",                                8,     kShown},
+    {"RadioGroup1", K::ChoiceGroup, "Panel2",   32,  32, 177, 129, u"Хард диск",                              0,     kShown,  C::None},
+    {"RadioGroup2", K::ChoiceGroup, "Panel2",   32, 168, 177, 121, u"Рам памет",                              1,     kShown,  C::None},
+    {"RadioGroup3", K::ChoiceGroup, "Panel2",   32, 296, 177, 137, u"Според Цени",                            2,     kShown,  C::None},
+    {"RadioGroup4", K::ChoiceGroup, "Panel2",  232,  32, 305, 457, u"Артикули",                               3,     kShown,  C::DescribeArticle},
+    {"Memo2",       K::Memo,        "Panel2",  560,  40, 257, 289, u"",                                       4,     kShown,  C::None},
+    {"Button3",     K::Button,      "Panel2",  560, 344, 257,  49, u"Добави ",                                5,     kShown,  C::AddToPurchases},
+    {"Button4",     K::Button,      "Panel2",  560, 400, 257,  41, u"Изчисти",                                6,     kShown,  C::ClearSearch},
+    {"Button5",     K::Button,      "Panel2",  560, 448, 257,  41, u"Премини към Сметка",                     7,     kShown,  C::OpenAccountFromCatalog},
+    {"Button6",     K::Button,      "Panel2",   32, 448, 177,  41, u"Търсене",                                8,     kShown,  C::Search},
     // The adverts screen.
-    {"Label9",      K::Label,       "Panel3",   40,   8, 346,  13, "Рекламация на магазините за почистващи препарати по градовете", kNone, kShown},
-    {"Image1",      K::Picture,     "Panel3",  600,  24, 233, 169, "",                                       kNone, kShown},
-    {"Image2",      K::Picture,     "Panel3",  600, 200, 185, 137, "",                                       kNone, kShown},
-    {"RadioGroup6", K::ChoiceGroup, "Panel3",   40, 192, 241, 121, "Варна",                                  0,     kShown},
-    {"RadioGroup5", K::ChoiceGroup, "Panel3",   40,  32, 241, 145, "Русе",                                   1,     kShown},
-    {"RadioGroup7", K::ChoiceGroup, "Panel3",   40, 328, 241, 121, "София",                                  2,     kShown},
-    {"Memo3",       K::Memo,        "Panel3",  320,  40, 233, 409, "",                                       3,     kHidden},
-    {"Memo4",       K::Memo,        "Panel3",  328,  40, 241, 409, "",                                       4,     kHidden},
-    {"Memo5",       K::Memo,        "Panel3",  336,  40, 233, 409, "",                                       5,     kHidden},
-    {"Memo6",       K::Memo,        "Panel3",  344,  40, 233, 409, "",                                       6,     kHidden},
-    {"Memo7",       K::Memo,        "Panel3",  352,  40, 233, 409, "",                                       7,     kHidden},
-    {"memo8",       K::Memo,        "Panel3",  360,  40, 233, 409, "",                                       8,     kHidden},
-    {"Button12",    K::Button,      "Panel3",  608, 400, 169,  49, "Премини към Регистрация",                9,     kShown},
+    {"Label9",      K::Label,       "Panel3",   40,   8, 346,  13, u"Рекламация на магазините за почистващи препарати по градовете", kNone, kShown,  C::None},
+    {"Image1",      K::Picture,     "Panel3",  600,  24, 233, 169, u"",                                       kNone, kShown,  C::None},
+    {"Image2",      K::Picture,     "Panel3",  600, 200, 185, 137, u"",                                       kNone, kShown,  C::None},
+    {"RadioGroup6", K::ChoiceGroup, "Panel3",   40, 192, 241, 121, u"Варна",                                  0,     kShown,  C::ChooseShop},
+    {"RadioGroup5", K::ChoiceGroup, "Panel3",   40,  32, 241, 145, u"Русе",                                   1,     kShown,  C::ChooseShop},
+    {"RadioGroup7", K::ChoiceGroup, "Panel3",   40, 328, 241, 121, u"София",                                  2,     kShown,  C::ChooseShop},
+    {"Memo3",       K::Memo,        "Panel3",  320,  40, 233, 409, u"",                                       3,     kHidden, C::None},
+    {"Memo4",       K::Memo,        "Panel3",  328,  40, 241, 409, u"",                                       4,     kHidden, C::None},
+    {"Memo5",       K::Memo,        "Panel3",  336,  40, 233, 409, u"",                                       5,     kHidden, C::None},
+    {"Memo6",       K::Memo,        "Panel3",  344,  40, 233, 409, u"",                                       6,     kHidden, C::None},
+    {"Memo7",       K::Memo,        "Panel3",  352,  40, 233, 409, u"",                                       7,     kHidden, C::None},
+    {"memo8",       K::Memo,        "Panel3",  360,  40, 233, 409, u"",                                       8,     kHidden, C::None},
+    {"Button12",    K::Button,      "Panel3",  608, 400, 169,  49, u"Премини към Регистрация",                9,     kShown,  C::OpenRegistration},
     // The account screen.
-    {"Label10",     K::Label,       "Panel4",   40,  40, 115,  13, "Данни за потребителя",                   kNone, kShown},
-    {"Label11",     K::Label,       "Panel4",  304,  40,  43,  13, "Покупки",                                kNone, kShown},
-    {"memo9",       K::Memo,        "Panel4",   40,  72, 217, 257, "",                                       0,     kShown},
-    {"ListBox1",    K::ListBox,     "Panel4",  304,  72, 217, 257, "",                                       1,     kShown},
-    {"Button8",     K::Button,      "Panel4",  568,  72, 113,  25, "Изходна сметка",                         2,     kShown},
-    {"Panel5",      K::Panel,       "Panel4",  568, 120, 113,  41, "",                                       3,     kShown},
-    {"Label12",     K::Label,       "Panel5",    8,   8,   3,  13, "",                                       kNone, kShown},
-    {"Button9",     K::Button,      "Panel4",  568, 176, 113,  33, "Върни покупки",                          4,     kShown},
-    {"Button10",    K::Button,      "Panel4",  568, 272, 113,  33, "Изход",                                  5,     kShown},
-    {"Button11",    K::Button,      "Panel4",  568, 224, 161,  33, "Грешка по Регистрацията?",               6,     kShown},
-    {"Button13",    K::Button,      "Panel4",  568,  40, 121,  25, "Каталог",                                7,     kShown},
+    {"Label10",     K::Label,       "Panel4",   40,  40, 115,  13, u"Данни за потребителя",                   kNone, kShown,  C::None},
+    {"Label11",     K::Label,       "Panel4",  304,  40,  43,  13, u"Покупки",                                kNone, kShown,  C::None},
+    {"memo9",       K::Memo,        "Panel4",   40,  72, 217, 257, u"",                                       0,     kShown,  C::None},
+    {"ListBox1",    K::ListBox,     "Panel4",  304,  72, 217, 257, u"",                                       1,     kShown,  C::None},
+    {"Button8",     K::Button,      "Panel4",  568,  72, 113,  25, u"Изходна сметка",                         2,     kShown,  C::ShowBill},
+    {"Panel5",      K::Panel,       "Panel4",  568, 120, 113,  41, u"",                                       3,     kShown,  C::None},
+    {"Label12",     K::Label,       "Panel5",    8,   8,   3,  13, u"",                                       kNone, kShown,  C::None},
+    {"Button9",     K::Button,      "Panel4",  568, 176, 113,  33, u"Върни покупки",                          4,     kShown,  C::ReturnPurchases},
+    {"Button10",    K::Button,      "Panel4",  568, 272, 113,  33, u"Изход",                                  5,     kShown,  C::Exit},
+    {"Button11",    K::Button,      "Panel4",  568, 224, 161,  33, u"Грешка по Регистрацията?",               6,     kShown,  C::RedoRegistration},
+    {"Button13",    K::Button,      "Panel4",  568,  40, 121,  25, u"Каталог",                                7,     kShown,  C::OpenCatalog},
 };
 
 constexpr MenuDesign kMenus[] = {
-    {"N1", "MainMenu1", "Начало"},
-    {"N8", "N1",        "Реклама"},
-    {"N3", "N1",        "Въведи Данни на Потребител"},
-    {"N4", "N1",        "Изтрии данни на потребител"},
-    {"N2", "MainMenu1", "Каталог"},
-    {"N5", "N2",        "Търсене"},
-    {"N6", "MainMenu1", "Сметка"},
-    {"N7", "MainMenu1", "Изход"},
-    {"N9", "PopupMenu1", "Изход"},
+    {"N1", kMenuBar,   u"Начало",                     C::None},
+    {"N8", "N1",       u"Реклама",                    C::ShowAdverts},
+    {"N3", "N1",       u"Въведи Данни на Потребител", C::OpenRegistration},
+    {"N4", "N1",       u"Изтрии данни на потребител", C::ClearCustomerData},
+    {"N2", kMenuBar,   u"Каталог",                    C::None},
+    {"N5", "N2",       u"Търсене",                    C::OpenCatalog},
+    {"N6", kMenuBar,   u"Сметка",                     C::OpenAccount},
+    {"N7", kMenuBar,   u"Изход",                      C::Exit},
+    {"N9", kPopupMenu, u"Изход",                      C::Exit},
 };
 
 // Each label names the control beside or below it, for the keyboard and for
@@ -104,14 +98,12 @@ constexpr BuddyDesign kBuddies[] = {
 };
 
 constexpr AccessibleNameDesign kAccessibleNames[] = {
-    {"memo1", "Данни на потребителя"},
-    {"Memo2", "Описание на артикула"},
-    {"Image1", "Рекламна снимка: сапун, пяна и гъба"},
-    {"Image2", "Рекламна снимка: бутилки с почистващи препарати"},
+    {"memo1",  u"Данни на потребителя"},
+    {"Memo2",  u"Описание на артикула"},
+    {"Image1", u"Рекламна снимка: сапун, пяна и гъба"},
+    {"Image2", u"Рекламна снимка: бутилки с почистващи препарати"},
 };
 // clang-format on
-
-bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 } // namespace
 
@@ -119,29 +111,5 @@ std::span<const ControlDesign> controls() { return kControls; }
 std::span<const MenuDesign> menus() { return kMenus; }
 std::span<const BuddyDesign> buddies() { return kBuddies; }
 std::span<const AccessibleNameDesign> accessibleNames() { return kAccessibleNames; }
-
-QStringList initialItems(const char* control)
-{
-    // The three filters of the catalog search (display texts only; the search
-    // reads which item is chosen, never the text).
-    if (same(control, "RadioGroup1"))
-        return catalog::hardDiskItems();
-    if (same(control, "RadioGroup2"))
-        return catalog::ramItems();
-    if (same(control, "RadioGroup3"))
-        return catalog::priceItems();
-    if (same(control, "RadioGroup4"))
-        return catalog::fullArticleList();
-    for (const char* city : adverts::kCityGroups) {
-        if (same(control, city))
-            return adverts::shopNames(city);
-    }
-    return {};
-}
-
-QStringList initialLines(const char* control)
-{
-    return adverts::descriptionLines(control);
-}
 
 } // namespace form1

@@ -1,36 +1,56 @@
 #pragma once
 
-#include <QStringList>
+#include "shell/commands.h"
+
+#include <QStringView>
 
 #include <span>
 
-// The design-time description of the main window: every control with its
-// parent, position and size (pixels at 96 DPI, inside the parent's client
-// area), caption, tab order among its siblings and visibility at start, and
-// the two menus. The window is built from these tables and nothing else.
+// The design of the main window: every control with its parent, position
+// and size (pixels at 96 DPI, inside the parent's client area), caption, tab
+// order among its siblings, visibility at start and the command it gives;
+// the two menus; the labels that name controls; and the names assistive
+// technology hears for controls no label names. The window is built from
+// these tables and nothing else says where a control stands.
 namespace form1 {
 
-enum class Kind { Panel, Label, Edit, Memo, Button, ChoiceGroup, ListBox, Picture };
+enum class Kind { Screen, Panel, Label, Edit, Memo, Button, ChoiceGroup, ListBox, Picture };
 
 inline constexpr int kNoTabStop = -1;
 
 struct ControlDesign {
-    const char* name;
+    const char* name;   // the object name, which tests and assistive technology use
     Kind kind;
-    const char* parent; // "Form1" for the window's own client area
+    const char* parent; // kWindow for the four screens
     int left, top, width, height;
-    const char* caption; // UTF-8; a group's caption, a button's or label's text
+    QStringView caption; // a group's caption, a button's or label's text
     int tab;             // tab order among siblings, or kNoTabStop
     bool visible;        // visible at start (on its own screen)
+    Command command;     // what a click or a choice of the user asks for
 };
 
 struct MenuDesign {
     const char* name;
-    const char* parent; // "MainMenu1", "PopupMenu1" or a submenu
-    const char* caption;
+    const char* parent; // kMenuBar, kPopupMenu or a menu on the bar
+    QStringView caption;
+    Command command;
 };
 
-inline constexpr const char* kCaption = "Form1";
+struct BuddyDesign {
+    const char* label;
+    const char* control; // the control the label names
+};
+
+// What a screen reader announces for a control that no label names.
+struct AccessibleNameDesign {
+    const char* control;
+    QStringView name;
+};
+
+inline constexpr const char* kWindow = "Form1";
+inline constexpr const char* kMenuBar = "MainMenu1";
+inline constexpr const char* kPopupMenu = "PopupMenu1";
+inline constexpr QStringView kCaption = u"Form1";
 inline constexpr int kLeft = 101;
 inline constexpr int kTop = 161;
 inline constexpr int kOuterWidth = 874;
@@ -43,25 +63,9 @@ inline constexpr int kClientHeight = 538;
 // The design font: 8 points at 96 DPI, 11 pixels high.
 inline constexpr int kFontPixelSize = 11;
 
-struct BuddyDesign {
-    const char* label;
-    const char* control; // the control the label names
-};
-
-// What a screen reader announces for a control that no label names.
-struct AccessibleNameDesign {
-    const char* control;
-    const char* name;
-};
-
 std::span<const ControlDesign> controls();
-std::span<const AccessibleNameDesign> accessibleNames();
-std::span<const BuddyDesign> buddies();
 std::span<const MenuDesign> menus();
-
-// The items of a choice group at start (empty for other controls).
-QStringList initialItems(const char* control);
-// The lines of a memo at start (empty for other controls).
-QStringList initialLines(const char* control);
+std::span<const BuddyDesign> buddies();
+std::span<const AccessibleNameDesign> accessibleNames();
 
 } // namespace form1

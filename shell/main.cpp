@@ -1,9 +1,12 @@
 // The shop's program entry: bring up the toolkit, create the main window and
 // run the event loop until the main window is closed.
-#include "shell/Unit1.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+
+using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
@@ -12,13 +15,14 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // One font for the window and its boxes, so only one face is loaded.
-    QApplication::setFont(TForm1::designFont());
+    QApplication::setFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("bg.magazin.Magazin"));
+    QGuiApplication::setDesktopFileName(u"bg.magazin.Magazin"_s);
 
     toolkit::QtDialogs dialogs;
-    TForm1 Form1(dialogs);
-    dialogs.setOwner(&Form1);
-    Form1.show();
+    purchases::Ledger purchases;
+    MainWindow window(dialogs, purchases);
+    dialogs.setOwner(&window);
+    window.show();
     return app.exec();
 }

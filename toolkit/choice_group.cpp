@@ -91,23 +91,9 @@ QString ChoiceGroup::itemText(int index) const
     return (index >= 0 && index < count()) ? items_.at(index) : QString();
 }
 
-QString ChoiceGroup::chosenText() const { return itemText(index_); }
-
 QAbstractButton* ChoiceGroup::button(int index) const
 {
     return (index >= 0 && index < count()) ? buttons_[static_cast<size_t>(index)] : nullptr;
-}
-
-void ChoiceGroup::clearItems()
-{
-    items_.clear();
-    itemsChanged();
-}
-
-void ChoiceGroup::appendItem(const QString& text)
-{
-    items_.append(text);
-    itemsChanged();
 }
 
 void ChoiceGroup::setItems(const QStringList& items)
@@ -119,9 +105,6 @@ void ChoiceGroup::setItems(const QStringList& items)
 
 void ChoiceGroup::itemsChanged()
 {
-    if (index_ >= count())
-        index_ = count() - 1;
-
     // Buttons are reused and only ever added, so that each keeps its place in
     // the window's tab chain; surplus buttons are hidden.
     while (buttons_.size() < static_cast<size_t>(items_.size())) {

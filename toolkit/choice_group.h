@@ -18,9 +18,7 @@ class ChoiceButton;
 // set the index to any value, -1 included, without raising anything; the user
 // can move the choice but never return the group to no choice.
 //
-// When the items change, a chosen index that is no longer below the number of
-// items becomes the last index (so emptying gives -1); appending leaves it as
-// it is. No change of the items raises a click.
+// Replacing the items leaves no choice and raises no click.
 class ChoiceGroup : public QGroupBox {
     Q_OBJECT
 
@@ -33,13 +31,10 @@ public:
 
     const QStringList& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }
+    // The text of item `index`; an empty string for no item.
     QString itemText(int index) const;
-    // The text of the chosen item, or an empty string with no choice.
-    QString chosenText() const;
 
-    void clearItems();
-    void appendItem(const QString& text);
-    // Empties the items and appends the new ones, as one visible change.
+    // Replaces the items, as one visible change, and leaves no choice.
     void setItems(const QStringList& items);
 
     // The radio button that shows item `index` (for tests and accessibility).

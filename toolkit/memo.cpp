@@ -31,26 +31,9 @@ QStringList Memo::lines() const
 
 void Memo::clearLines() { setPlainText(QString()); }
 
-void Memo::appendLine(const QString& line)
-{
-    QStringList all = lines();
-    all.append(line);
-    setLines(all);
-}
-
 void Memo::setLines(const QStringList& lines)
 {
     setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-int Memo::indexOf(const QString& text) const
-{
-    const QStringList all = lines();
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (all.at(i).compare(text, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
 }
 
 } // namespace toolkit

@@ -18,7 +18,6 @@ public:
     explicit Memo(QWidget* parent = nullptr);
 
     QStringList lines() const;
-    int lineCount() const { return static_cast<int>(lines().size()); }
     // All lines joined with line breaks; empty for an empty memo. Every other
     // character comes back as it was typed or set (no-break spaces included).
     QString text() const;
@@ -27,12 +26,7 @@ public:
     // Each of these replaces the content at once and drops the undo history,
     // so nothing that was replaced can be brought back with Ctrl+Z.
     void clearLines();
-    void appendLine(const QString& line);
     void setLines(const QStringList& lines);
-
-    // The index of the first line equal to `text`, letter case ignored; -1 if
-    // there is none.
-    int indexOf(const QString& text) const;
 };
 
 } // namespace toolkit

@@ -164,14 +164,15 @@ TEST(PurchasesEntry, HasTheFixedFrameAroundEachArticle)
     }
 }
 
-TEST(PurchasesEntry, AmountMatchesThePriceLineAndTheCatalogPrice)
+TEST(PurchasesEntry, PriceLineNamesWhatThePurchaseAddsAndMatchesTheDescription)
 {
     for (const catalog::Article a : catalog::allArticles()) {
-        const qint32 amount = purchases::amount(a);
-        EXPECT_GT(amount, 0);
-        EXPECT_EQ(priceInLine(purchases::entryLines(a, 0).last()), amount) << a.number();
-        EXPECT_EQ(amount, catalog::price(a)) << a.number();
-        EXPECT_EQ(priceInLine(catalog::descriptionLines(a, 0).last()), amount) << a.number();
+        purchases::Ledger ledger;
+        const std::optional<QStringList> entry = ledger.add(a, 0);
+        ASSERT_TRUE(entry.has_value());
+        EXPECT_GT(ledger.total(), 0);
+        EXPECT_EQ(priceInLine(entry->last()), ledger.total()) << a.number();
+        EXPECT_EQ(entry->last(), catalog::descriptionLines(a, 0).last()) << a.number();
     }
 }
 
@@ -208,7 +209,7 @@ TEST_P(PurchasesRemark, PraisesOnlyTheFifthComputerAtTheTop)
 
     EXPECT_EQ(appended->at(1), catalog::name(article(c.article)));
     EXPECT_EQ(appended->at(3), *c.remark);
-    EXPECT_EQ(ledger.total(), purchases::amount(article(c.article))) << "the amount never varies";
+    EXPECT_EQ(ledger.total(), catalog::price(article(c.article))) << "the amount never varies";
 
     // Apart from the remark the entry is the one of the full list.
     const QStringList inFullList = purchases::entryLines(article(c.article), c.article - 1);

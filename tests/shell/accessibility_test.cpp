@@ -1,5 +1,5 @@
 // What a keyboard or screen reader user meets: names, roles and keys.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "toolkit/picture_box.h"
 
@@ -43,44 +43,44 @@ TEST_F(WindowTest, EveryOperableControlHasARoleAndAName)
 
 TEST_F(WindowTest, LabelsNameTheirControls)
 {
-    EXPECT_EQ(accessibleName(form.Edit1), QStringLiteral("Име"));
-    EXPECT_EQ(accessibleName(form.Edit7), QStringLiteral("Номер на кредитна карта"));
-    EXPECT_EQ(accessibleName(form.Edit8), QStringLiteral("Пощенска кутия номер"));
-    EXPECT_EQ(accessibleName(form.memo9), QStringLiteral("Данни за потребителя"));
-    EXPECT_EQ(accessibleName(form.ListBox1), QStringLiteral("Покупки"));
+    EXPECT_EQ(accessibleName(ui.Edit1), QStringLiteral("Име"));
+    EXPECT_EQ(accessibleName(ui.Edit7), QStringLiteral("Номер на кредитна карта"));
+    EXPECT_EQ(accessibleName(ui.Edit8), QStringLiteral("Пощенска кутия номер"));
+    EXPECT_EQ(accessibleName(ui.memo9), QStringLiteral("Данни за потребителя"));
+    EXPECT_EQ(accessibleName(ui.ListBox1), QStringLiteral("Покупки"));
 }
 
 TEST_F(WindowTest, AdvertMemosNameTheirShop)
 {
-    EXPECT_EQ(accessibleName(form.Memo3), QStringLiteral("Описание на магазин Vadar"));
-    EXPECT_EQ(accessibleName(form.Memo5), QStringLiteral("Описание на магазин Сапун & Гъба"));
-    EXPECT_EQ(accessibleName(form.memo8), QStringLiteral("Описание на магазин Блясък"));
+    EXPECT_EQ(accessibleName(ui.Memo3), QStringLiteral("Описание на магазин Vadar"));
+    EXPECT_EQ(accessibleName(ui.Memo5), QStringLiteral("Описание на магазин Сапун & Гъба"));
+    EXPECT_EQ(accessibleName(ui.memo8), QStringLiteral("Описание на магазин Блясък"));
 }
 
 TEST_F(WindowTest, ChoiceItemsAreRadioButtonsNamedByTheirText)
 {
-    EXPECT_EQ(accessibleRole(form.RadioGroup4->button(0)), QAccessible::RadioButton);
-    EXPECT_EQ(accessibleName(form.RadioGroup4->button(0)), QStringLiteral("Компютър 1"));
-    EXPECT_EQ(accessibleName(form.RadioGroup5), QStringLiteral("Русе"));
+    EXPECT_EQ(accessibleRole(ui.RadioGroup4->button(0)), QAccessible::RadioButton);
+    EXPECT_EQ(accessibleName(ui.RadioGroup4->button(0)), QStringLiteral("Компютър 1"));
+    EXPECT_EQ(accessibleName(ui.RadioGroup5), QStringLiteral("Русе"));
 }
 
 TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
 {
-    form.RadioGroup5->button(0)->setFocus();
-    QTest::keyClick(form.RadioGroup5->button(0), Qt::Key_Space);
-    EXPECT_FALSE(form.Memo3->isHidden());
-    QTest::keyClick(form.RadioGroup5->button(0), Qt::Key_Down);
-    EXPECT_TRUE(form.Memo3->isHidden());
-    EXPECT_FALSE(form.Memo4->isHidden());
+    ui.RadioGroup5->button(0)->setFocus();
+    QTest::keyClick(ui.RadioGroup5->button(0), Qt::Key_Space);
+    EXPECT_FALSE(ui.Memo3->isHidden());
+    QTest::keyClick(ui.RadioGroup5->button(0), Qt::Key_Down);
+    EXPECT_TRUE(ui.Memo3->isHidden());
+    EXPECT_FALSE(ui.Memo4->isHidden());
 }
 
 TEST_F(WindowTest, F10OpensTheMenuBar)
 {
     form.activateWindow();
-    form.Button12->setFocus();
+    ui.Button12->setFocus();
     QTest::keyClick(&form, Qt::Key_F10);
-    EXPECT_EQ(form.MainMenu1->activeAction(), form.N1->menuAction());
-    QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+    EXPECT_EQ(ui.MainMenu1->activeAction(), ui.N1->menuAction());
+    QTest::keyClick(ui.MainMenu1, Qt::Key_Escape);
 }
 
 } // namespace
@@ -90,11 +90,11 @@ namespace {
 TEST_F(WindowTest, AltAloneOpensTheMenuBar)
 {
     form.activateWindow();
-    form.Button12->setFocus();
-    QTest::keyPress(form.Button12, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(form.Button12, Qt::Key_Alt);
-    EXPECT_TRUE(form.MainMenu1->hasFocus() || form.MainMenu1->activeAction() != nullptr);
-    QTest::keyClick(form.MainMenu1, Qt::Key_Escape);
+    ui.Button12->setFocus();
+    QTest::keyPress(ui.Button12, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(ui.Button12, Qt::Key_Alt);
+    EXPECT_TRUE(ui.MainMenu1->hasFocus() || ui.MainMenu1->activeAction() != nullptr);
+    QTest::keyClick(ui.MainMenu1, Qt::Key_Escape);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The adverts screen, driven through the window: the shops of the three city
 // groups, one description at a time, and the two pictures beside them.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "adverts/pictures.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
@@ -19,9 +19,9 @@ namespace {
 // One shop: where the user chooses it and the description it brings up.
 struct Shop {
     const char* name; // the item text, as the user reads it
-    toolkit::ChoiceGroup* TForm1::*group;
+    toolkit::ChoiceGroup* FormControls::*group;
     int index;
-    toolkit::Memo* TForm1::*memo;
+    toolkit::Memo* FormControls::*memo;
     const char* memoName;
     const char* firstLine; // says which shop the shown text is about
     int lineCount;
@@ -29,12 +29,12 @@ struct Shop {
 };
 
 const Shop kShops[] = {
-    {"Vadar", &TForm1::RadioGroup5, 0, &TForm1::Memo3, "Memo3", "Vadar е Магазин в Русе", 8, false},
-    {"Vavader", &TForm1::RadioGroup5, 1, &TForm1::Memo4, "Memo4", "Vavader е Магазин в Русе", 9, true},
-    {"Сапун & Гъба", &TForm1::RadioGroup6, 0, &TForm1::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна", 7, false},
-    {"Чистота", &TForm1::RadioGroup7, 0, &TForm1::Memo6, "Memo6", "Чистота е Магазин в София", 9, false},
-    {"Пяна", &TForm1::RadioGroup7, 1, &TForm1::Memo7, "Memo7", "Пяна е Магазин в София", 7, false},
-    {"Блясък ", &TForm1::RadioGroup7, 2, &TForm1::memo8, "memo8", "Блясък е Магазин в София", 8, false},
+    {"Vadar", &FormControls::RadioGroup5, 0, &FormControls::Memo3, "Memo3", "Vadar е Магазин в Русе", 8, false},
+    {"Vavader", &FormControls::RadioGroup5, 1, &FormControls::Memo4, "Memo4", "Vavader е Магазин в Русе", 9, true},
+    {"Сапун & Гъба", &FormControls::RadioGroup6, 0, &FormControls::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна", 7, false},
+    {"Чистота", &FormControls::RadioGroup7, 0, &FormControls::Memo6, "Memo6", "Чистота е Магазин в София", 9, false},
+    {"Пяна", &FormControls::RadioGroup7, 1, &FormControls::Memo7, "Memo7", "Пяна е Магазин в София", 7, false},
+    {"Блясък ", &FormControls::RadioGroup7, 2, &FormControls::memo8, "memo8", "Блясък е Магазин в София", 8, false},
 };
 
 const Shop& shop(const char* name)
@@ -94,17 +94,17 @@ class AdvertsWindowTest : public WindowTest {
 protected:
     std::array<toolkit::ChoiceGroup*, 3> cities() const
     {
-        return {form.RadioGroup5, form.RadioGroup6, form.RadioGroup7};
+        return {ui.RadioGroup5, ui.RadioGroup6, ui.RadioGroup7};
     }
 
     std::array<toolkit::Memo*, 6> memos() const
     {
-        return {form.Memo3, form.Memo4, form.Memo5, form.Memo6, form.Memo7, form.memo8};
+        return {ui.Memo3, ui.Memo4, ui.Memo5, ui.Memo6, ui.Memo7, ui.memo8};
     }
 
-    toolkit::Memo* memoOf(const Shop& s) const { return form.*s.memo; }
+    toolkit::Memo* memoOf(const Shop& s) const { return ui.*s.memo; }
 
-    void chooseShop(const Shop& s) { choose(form.*s.group, s.index); }
+    void chooseShop(const Shop& s) { choose(ui.*s.group, s.index); }
 
     // The chosen items of all three groups, by the groups' indices.
     Names chosenShops() const
@@ -112,7 +112,7 @@ protected:
         Names out;
         for (auto* g : cities()) {
             if (g->itemIndex() != -1)
-                out.push_back(str(g->chosenText()));
+                out.push_back(str(g->itemText(g->itemIndex())));
         }
         return out;
     }
@@ -165,7 +165,7 @@ protected:
         EXPECT_EQ(str(memo->lines().value(0)), s.firstLine);
         // Nothing else on the screen covers any part of it.
         Names covering;
-        for (auto* w : form.Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (auto* w : ui.Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w != memo && !w->isHidden() && w->geometry().intersects(memo->geometry()))
                 covering.push_back(str(w->objectName()));
         }
@@ -186,13 +186,13 @@ protected:
 TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
 {
     for (const Shop& s : kShops) {
-        toolkit::ChoiceGroup* g = form.*s.group;
+        toolkit::ChoiceGroup* g = ui.*s.group;
         EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.memoName;
         EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.memoName;
     }
-    EXPECT_EQ(form.RadioGroup5->count(), 2);
-    EXPECT_EQ(form.RadioGroup6->count(), 1);
-    EXPECT_EQ(form.RadioGroup7->count(), 3);
+    EXPECT_EQ(ui.RadioGroup5->count(), 2);
+    EXPECT_EQ(ui.RadioGroup6->count(), 1);
+    EXPECT_EQ(ui.RadioGroup7->count(), 3);
 }
 
 TEST_F(AdvertsWindowTest, AtStartNoShopIsChosenAndNoDescriptionShown)
@@ -267,22 +267,22 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         const char* to;
     };
     const Trip trips[] = {
-        {"Button12", "Пяна", [this] { click(form.Button12); }, "Panel1"},
-        {"N3", "Vadar", [this] { trigger(form.N3); }, "Panel1"},
-        {"N5 refused", "Сапун & Гъба", [this] { trigger(form.N5); }, "Panel1"},
+        {"Button12", "Пяна", [this] { click(ui.Button12); }, "Panel1"},
+        {"N3", "Vadar", [this] { trigger(ui.N3); }, "Panel1"},
+        {"N5 refused", "Сапун & Гъба", [this] { trigger(ui.N5); }, "Panel1"},
         {"register, N5, N6", "Блясък ",
          [this] {
              registerCustomer();
-             trigger(form.N5);
-             trigger(form.N6);
+             trigger(ui.N5);
+             trigger(ui.N6);
          },
          "Panel4"},
-        {"N5 registered", "Vavader", [this] { trigger(form.N5); }, "Panel2"},
+        {"N5 registered", "Vavader", [this] { trigger(ui.N5); }, "Panel2"},
     };
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.name);
         const Shop& s = shop(trip.shop);
-        trigger(form.N8);
+        trigger(ui.N8);
         chooseShop(s);
         typeAtEnd(memoOf(s), QStringLiteral(" Отворено"));
         const AdvertsState before = state();
@@ -292,7 +292,7 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         EXPECT_FALSE(memoOf(s)->isVisible()); // it went with its screen
         EXPECT_EQ(state(), before);
 
-        trigger(form.N8);
+        trigger(ui.N8);
         EXPECT_EQ(state(), before);
         expectOnly(s);
         EXPECT_TRUE(memoOf(s)->text().endsWith(QStringLiteral(" Отворено")));
@@ -349,11 +349,11 @@ TEST_F(AdvertsWindowTest, EveryDescriptionEndsWithTheSharedClosingLines)
 
 TEST_F(AdvertsWindowTest, VavaderHasAnEmptyNinthLine)
 {
-    const QStringList lines = form.Memo4->lines();
+    const QStringList lines = ui.Memo4->lines();
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(str(lines[8]), "");
     EXPECT_EQ(str(lines[7]), "най-ниски цени");
-    EXPECT_TRUE(form.Memo4->text().endsWith(QStringLiteral("цени\n")));
+    EXPECT_TRUE(ui.Memo4->text().endsWith(QStringLiteral("цени\n")));
 }
 
 // ---- The keyboard ------------------------------------------------------------------
@@ -368,10 +368,10 @@ TEST_F(AdvertsWindowTest, ArrowKeysMoveTheChoiceAndSwitchTheDescription)
     };
 
     chooseShop(shop("Чистота"));
-    ASSERT_EQ(QApplication::focusWidget(), form.RadioGroup7->button(0));
+    ASSERT_EQ(QApplication::focusWidget(), ui.RadioGroup7->button(0));
     press(Qt::Key_Down);
     expectOnly(shop("Пяна"));
-    EXPECT_EQ(QApplication::focusWidget(), form.RadioGroup7->button(1));
+    EXPECT_EQ(QApplication::focusWidget(), ui.RadioGroup7->button(1));
     press(Qt::Key_Right);
     expectOnly(shop("Блясък "));
     press(Qt::Key_Up);
@@ -383,7 +383,7 @@ TEST_F(AdvertsWindowTest, ArrowKeysMoveTheChoiceAndSwitchTheDescription)
     chooseShop(shop("Vavader"));
     press(Qt::Key_Up);
     expectOnly(shop("Vadar"));
-    EXPECT_EQ(form.RadioGroup7->itemIndex(), -1);
+    EXPECT_EQ(ui.RadioGroup7->itemIndex(), -1);
 
     // The one shop of Varna stays chosen, and nothing moves.
     chooseShop(shop("Сапун & Гъба"));
@@ -398,12 +398,12 @@ TEST_F(AdvertsWindowTest, TabReachesTheShownDescriptionBetweenTheGroupsAndTheBut
 {
     const Shop& pyana = shop("Пяна");
     chooseShop(pyana);
-    QWidget* from = form.RadioGroup7->button(1);
+    QWidget* from = ui.RadioGroup7->button(1);
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), memoOf(pyana));
     QTest::keyClick(memoOf(pyana), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form.Button12);
+    EXPECT_EQ(QApplication::focusWidget(), ui.Button12);
 }
 
 // ---- The pictures -----------------------------------------------------------------
@@ -436,13 +436,13 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         QSize shown;
     };
     const Picture pictures[] = {
-        {form.Image1, adverts::firstPicture(), {400, 270}, {233, 169}},
-        {form.Image2, adverts::secondPicture(), {400, 419}, {185, 137}},
+        {ui.Image1, adverts::firstPicture(), {400, 270}, {233, 169}},
+        {ui.Image2, adverts::secondPicture(), {400, 419}, {185, 137}},
     };
-    if (form.Panel3->devicePixelRatioF() != 1.0)
+    if (ui.Panel3->devicePixelRatioF() != 1.0)
         GTEST_SKIP() << "compares pixels at scale 1; other scales: display_scale_test";
-    const QImage screen = form.Panel3->grab().toImage();
-    ASSERT_EQ(screen.size(), form.Panel3->size());
+    const QImage screen = ui.Panel3->grab().toImage();
+    ASSERT_EQ(screen.size(), ui.Panel3->size());
 
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.box->objectName().toStdString());
@@ -465,8 +465,8 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         EXPECT_LT(meanDifference(decoded, reference), 4.0);
     }
     // Each box shows its own picture.
-    EXPECT_GT(meanDifference(form.Image1->decoded().scaled(64, 64),
-                             form.Image2->decoded().scaled(64, 64)),
+    EXPECT_GT(meanDifference(ui.Image1->decoded().scaled(64, 64),
+                             ui.Image2->decoded().scaled(64, 64)),
               10.0);
 }
 

@@ -1,6 +1,7 @@
 // The catalog screen driven as the user drives it: real clicks on the filter
 // and article radio buttons, the search, the clear button, the keyboard.
-#include "catalog_fixture.h"
+#include "support/catalog_fixture.h"
+#include "support/no_match_lines.h"
 
 #include "catalog/catalog.h"
 #include "catalog/search.h"
@@ -74,16 +75,16 @@ protected:
     std::string screenState() const
     {
         QStringList parts;
-        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
             QString checked;
             for (int i : checkedButtons(g))
                 checked += QString::number(i) + QLatin1Char(' ');
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex())
                          + u" checked "_s + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(form.RadioGroup4->items()));
-        parts << u"shown "_s + QString::fromStdString(show(shownItems(form.RadioGroup4)));
-        parts << u"Memo2 "_s + QString::fromStdString(show(form.Memo2->lines()));
+        parts << u"items "_s + QString::fromStdString(show(ui.RadioGroup4->items()));
+        parts << u"shown "_s + QString::fromStdString(show(shownItems(ui.RadioGroup4)));
+        parts << u"Memo2 "_s + QString::fromStdString(show(ui.Memo2->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -91,9 +92,9 @@ protected:
     // The article list in its start state: the eight names, nothing chosen.
     void expectFullListWithNothingChosen()
     {
-        EXPECT_EQ(show(form.RadioGroup4->items()), show(catalog::fullArticleList()));
-        EXPECT_EQ(show(shownItems(form.RadioGroup4)), show(catalog::fullArticleList()));
-        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+        EXPECT_EQ(show(ui.RadioGroup4->items()), show(catalog::fullArticleList()));
+        EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(catalog::fullArticleList()));
+        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
             EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
         }
@@ -102,11 +103,11 @@ protected:
     // Checks what Memo2 shows after article line `index` has been chosen.
     void expectDescriptionOf(int index)
     {
-        const QString text = form.RadioGroup4->itemText(index);
+        const QString text = ui.RadioGroup4->itemText(index);
         const auto article = catalog::articleNamed(text);
         ASSERT_TRUE(article) << text.toStdString();
         const int number = article->number();
-        const QStringList lines = form.Memo2->lines();
+        const QStringList lines = ui.Memo2->lines();
         EXPECT_EQ(show(lines), show(catalog::descriptionLines(*article, index)));
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.first(), expectedFirstLine(number, index));
@@ -129,23 +130,23 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
 
                 // A dirty start: the first line chosen and text in the memo,
                 // both of which a rewriting search must drop.
-                choose(form.RadioGroup4, 0);
-                type(form.Memo2, u"бележка"_s);
-                const QStringList before = form.RadioGroup4->items();
+                choose(ui.RadioGroup4, 0);
+                type(ui.Memo2, u"бележка"_s);
+                const QStringList before = ui.RadioGroup4->items();
 
-                click(form.Button6);
+                click(ui.Button6);
 
                 const auto cell = catalog::searchLines(hardDisk, ram, price);
                 const bool allNone = hardDisk < 0 && ram < 0 && price < 0;
                 ASSERT_EQ(cell.has_value(), !allNone);
                 const QStringList expected = cell ? *cell : before;
-                EXPECT_EQ(show(form.RadioGroup4->items()), show(expected));
-                EXPECT_EQ(show(shownItems(form.RadioGroup4)), show(expected));
+                EXPECT_EQ(show(ui.RadioGroup4->items()), show(expected));
+                EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(expected));
                 // Only the list with no filter at all keeps its chosen item.
                 const int chosen = allNone ? 0 : -1;
-                EXPECT_EQ(form.RadioGroup4->itemIndex(), chosen);
-                EXPECT_EQ(checkedButtons(form.RadioGroup4), onlyChecked(chosen));
-                EXPECT_TRUE(form.Memo2->isEmpty()) << form.Memo2->text().toStdString();
+                EXPECT_EQ(ui.RadioGroup4->itemIndex(), chosen);
+                EXPECT_EQ(checkedButtons(ui.RadioGroup4), onlyChecked(chosen));
+                EXPECT_TRUE(ui.Memo2->isEmpty()) << ui.Memo2->text().toStdString();
                 for (size_t g = 0; g < 3; ++g) {
                     const int wanted[] = {hardDisk, ram, price};
                     EXPECT_EQ(filters()[g]->itemIndex(), wanted[g]);
@@ -155,25 +156,25 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                 // chosen before the search is a new choice when reached.
                 for (int i = static_cast<int>(expected.size()) - 1; i >= 0; --i) {
                     SCOPED_TRACE("line " + std::to_string(i) + " " + expected[i].toStdString());
-                    const QString memoBefore = form.Memo2->text();
-                    choose(form.RadioGroup4, i);
-                    EXPECT_EQ(form.RadioGroup4->itemIndex(), i);
-                    EXPECT_EQ(checkedButtons(form.RadioGroup4), onlyChecked(i));
+                    const QString memoBefore = ui.Memo2->text();
+                    choose(ui.RadioGroup4, i);
+                    EXPECT_EQ(ui.RadioGroup4->itemIndex(), i);
+                    EXPECT_EQ(checkedButtons(ui.RadioGroup4), onlyChecked(i));
                     if (const auto article = catalog::articleNamed(expected[i])) {
                         expectDescriptionOf(i);
                         described.insert({article->number(), i});
                     } else {
-                        EXPECT_TRUE(catalog::noMatchLines().contains(expected[i]));
-                        EXPECT_EQ(form.Memo2->text(), memoBefore);
-                        EXPECT_TRUE(form.Memo2->isEmpty());
+                        EXPECT_TRUE(noMatchLines().contains(expected[i]));
+                        EXPECT_EQ(ui.Memo2->text(), memoBefore);
+                        EXPECT_TRUE(ui.Memo2->isEmpty());
                     }
                 }
             }
         }
     }
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(form.PurchaseTotal(), 0);
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ledger.total(), 0);
 
     // The positions that carry the unusual first line, and their neighbours,
     // were all reached.
@@ -187,25 +188,25 @@ TEST_F(CatalogWindow, TheUnusualFirstLinesAreExact)
 {
     // "80 ГБ", "256 мб", "210-300 лв": "Компютър 5" alone.
     setFilters(1, 1, 2);
-    click(form.Button6);
-    choose(form.RadioGroup4, 0);
-    EXPECT_EQ(show(form.Memo2->lines()),
+    click(ui.Button6);
+    choose(ui.RadioGroup4, 0);
+    EXPECT_EQ(show(ui.Memo2->lines()),
               show({u"Много добър артикул"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
                     u"На цената от 270 лв"_s}));
 
     // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
     setFilters(0, -1, -1);
-    click(form.Button6);
-    choose(form.RadioGroup4, 3);
-    EXPECT_EQ(form.RadioGroup4->itemText(3), u"Компютър 7"_s);
-    EXPECT_EQ(show(form.Memo2->lines()),
+    click(ui.Button6);
+    choose(ui.RadioGroup4, 3);
+    EXPECT_EQ(ui.RadioGroup4->itemText(3), u"Компютър 7"_s);
+    EXPECT_EQ(show(ui.Memo2->lines()),
               show({u"Много добър артикул"_s, u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s,
                     u"На цената от 120 лв"_s}));
 
     // The full list: "Компютър 5" fifth is a "Компютър" like the others.
-    click(form.Button4);
-    choose(form.RadioGroup4, 4);
-    EXPECT_EQ(show(form.Memo2->lines()),
+    click(ui.Button4);
+    choose(ui.RadioGroup4, 4);
+    EXPECT_EQ(show(ui.Memo2->lines()),
               show({u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
                     u"На цената от 270 лв"_s}));
 }
@@ -215,48 +216,48 @@ TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
     // "40 Гб", "256 мб", " 0-100 лв": the single item "Компютър 1", chosen,
     // described, bought and billed.
     setFilters(0, 1, 0);
-    click(form.Button6);
-    ASSERT_EQ(form.RadioGroup4->items(), QStringList{u"Компютър 1"_s});
-    choose(form.RadioGroup4, 0);
-    ASSERT_FALSE(form.Memo2->isEmpty());
-    click(form.Button3);
-    click(form.Button5);
-    click(form.Button8);
-    click(form.Button13);
-    type(form.Memo2, u"моя бележка"_s);
-    const QStringList summary = form.memo1->lines();
-    const QString bill = form.Label12->text();
-    const qint32 total = form.PurchaseTotal();
+    click(ui.Button6);
+    ASSERT_EQ(ui.RadioGroup4->items(), QStringList{u"Компютър 1"_s});
+    choose(ui.RadioGroup4, 0);
+    ASSERT_FALSE(ui.Memo2->isEmpty());
+    click(ui.Button3);
+    click(ui.Button5);
+    click(ui.Button8);
+    click(ui.Button13);
+    type(ui.Memo2, u"моя бележка"_s);
+    const QStringList summary = ui.memo1->lines();
+    const QString bill = ui.Label12->text();
+    const qint32 total = ledger.total();
     QStringList purchases;
-    for (int i = 0; i < form.ListBox1->count(); ++i)
-        purchases << form.ListBox1->item(i)->text();
+    for (int i = 0; i < ui.ListBox1->count(); ++i)
+        purchases << ui.ListBox1->item(i)->text();
     ASSERT_EQ(total, 50);
     ASSERT_EQ(purchases.size(), 9);
 
-    click(form.Button4);
+    click(ui.Button4);
 
     expectFullListWithNothingChosen();
-    EXPECT_TRUE(form.Memo2->isEmpty());
+    EXPECT_TRUE(ui.Memo2->isEmpty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    EXPECT_EQ(form.PurchaseTotal(), total);
+    EXPECT_EQ(ledger.total(), total);
     QStringList after;
-    for (int i = 0; i < form.ListBox1->count(); ++i)
-        after << form.ListBox1->item(i)->text();
+    for (int i = 0; i < ui.ListBox1->count(); ++i)
+        after << ui.ListBox1->item(i)->text();
     EXPECT_EQ(show(after), show(purchases));
-    EXPECT_EQ(form.Label12->text(), bill);
-    EXPECT_EQ(form.memo1->lines(), summary);
+    EXPECT_EQ(ui.Label12->text(), bill);
+    EXPECT_EQ(ui.memo1->lines(), summary);
     EXPECT_TRUE(dialogs.calls.empty());
 
     const std::string cleared = screenState();
-    click(form.Button4);
+    click(ui.Button4);
     EXPECT_EQ(screenState(), cleared);
-    EXPECT_EQ(form.PurchaseTotal(), total);
-    EXPECT_EQ(form.ListBox1->count(), purchases.size());
+    EXPECT_EQ(ledger.total(), total);
+    EXPECT_EQ(ui.ListBox1->count(), purchases.size());
 
     // The first item, chosen before the clear at the same index, is a new
     // choice now and shows its description.
-    choose(form.RadioGroup4, 0);
-    EXPECT_EQ(form.RadioGroup4->itemIndex(), 0);
+    choose(ui.RadioGroup4, 0);
+    EXPECT_EQ(ui.RadioGroup4->itemIndex(), 0);
     expectDescriptionOf(0);
 }
 
@@ -268,51 +269,51 @@ TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
         SCOPED_TRACE(afterClear ? "after Изчисти" : "at start");
         if (afterClear) {
             setFilters(2, 2, 1); // "120 ГБ", "512 мб", "110-200 лв": "Компютър 2"
-            click(form.Button6);
-            choose(form.RadioGroup4, 0);
-            click(form.Button4);
+            click(ui.Button6);
+            choose(ui.RadioGroup4, 0);
+            click(ui.Button4);
         }
-        choose(form.RadioGroup4, 2);
-        ASSERT_EQ(form.Memo2->lineCount(), 5);
+        choose(ui.RadioGroup4, 2);
+        ASSERT_EQ(ui.Memo2->lines().size(), 5);
 
-        click(form.Button6);
-        EXPECT_TRUE(form.Memo2->isEmpty());
-        EXPECT_EQ(show(form.RadioGroup4->items()), show(catalog::fullArticleList()));
-        EXPECT_EQ(form.RadioGroup4->itemIndex(), 2);
-        EXPECT_EQ(checkedButtons(form.RadioGroup4), std::vector<int>{2});
+        click(ui.Button6);
+        EXPECT_TRUE(ui.Memo2->isEmpty());
+        EXPECT_EQ(show(ui.RadioGroup4->items()), show(catalog::fullArticleList()));
+        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 2);
+        EXPECT_EQ(checkedButtons(ui.RadioGroup4), std::vector<int>{2});
 
-        choose(form.RadioGroup4, 2);
-        EXPECT_TRUE(form.Memo2->isEmpty()) << form.Memo2->text().toStdString();
-        EXPECT_EQ(form.RadioGroup4->itemIndex(), 2);
+        choose(ui.RadioGroup4, 2);
+        EXPECT_TRUE(ui.Memo2->isEmpty()) << ui.Memo2->text().toStdString();
+        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 2);
 
-        choose(form.RadioGroup4, 5);
+        choose(ui.RadioGroup4, 5);
         expectDescriptionOf(5);
-        choose(form.RadioGroup4, 2);
+        choose(ui.RadioGroup4, 2);
         expectDescriptionOf(2);
-        click(form.Button4);
+        click(ui.Button4);
     }
 }
 
 TEST_F(CatalogWindow, ChoosingTheChosenItemAgainKeepsTypedText)
 {
-    choose(form.RadioGroup4, 1);
-    type(form.Memo2, u"моят текст "_s);
-    const QString typed = form.Memo2->text();
+    choose(ui.RadioGroup4, 1);
+    type(ui.Memo2, u"моят текст "_s);
+    const QString typed = ui.Memo2->text();
     ASSERT_TRUE(typed.contains(u"моят текст"_s));
 
-    choose(form.RadioGroup4, 1);
-    EXPECT_EQ(form.Memo2->text(), typed);
-    EXPECT_EQ(form.RadioGroup4->itemIndex(), 1);
+    choose(ui.RadioGroup4, 1);
+    EXPECT_EQ(ui.Memo2->text(), typed);
+    EXPECT_EQ(ui.RadioGroup4->itemIndex(), 1);
 
     // The keyboard's Space on the chosen button is no new choice either.
-    form.RadioGroup4->button(1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form.RadioGroup4->button(1), Qt::Key_Space);
-    EXPECT_EQ(form.Memo2->text(), typed);
+    ui.RadioGroup4->button(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.RadioGroup4->button(1), Qt::Key_Space);
+    EXPECT_EQ(ui.Memo2->text(), typed);
 
     // Another item's description replaces the typed text entirely.
-    choose(form.RadioGroup4, 6);
+    choose(ui.RadioGroup4, 6);
     expectDescriptionOf(6);
-    EXPECT_FALSE(form.Memo2->text().contains(u"моят текст"_s));
+    EXPECT_FALSE(ui.Memo2->text().contains(u"моят текст"_s));
 }
 
 // A no-match line is no article: choosing it leaves the memo as it is, even
@@ -325,15 +326,15 @@ TEST_F(CatalogWindow, ANoMatchLineLeavesTheMemoAlone)
     for (const auto& f : noMatches) {
         SCOPED_TRACE(describeFilters(f.hardDisk, f.ram, f.price));
         ASSERT_NO_FATAL_FAILURE(setFilters(f.hardDisk, f.ram, f.price));
-        click(form.Button6);
-        ASSERT_EQ(form.RadioGroup4->count(), 1);
-        ASSERT_TRUE(catalog::noMatchLines().contains(form.RadioGroup4->itemText(0)));
-        type(form.Memo2, u"бележка"_s);
-        const QString typed = form.Memo2->text();
+        click(ui.Button6);
+        ASSERT_EQ(ui.RadioGroup4->count(), 1);
+        ASSERT_TRUE(noMatchLines().contains(ui.RadioGroup4->itemText(0)));
+        type(ui.Memo2, u"бележка"_s);
+        const QString typed = ui.Memo2->text();
 
-        choose(form.RadioGroup4, 0);
-        EXPECT_EQ(form.RadioGroup4->itemIndex(), 0);
-        EXPECT_EQ(form.Memo2->text(), typed);
+        choose(ui.RadioGroup4, 0);
+        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 0);
+        EXPECT_EQ(ui.Memo2->text(), typed);
     }
 }
 
@@ -341,13 +342,13 @@ TEST_F(CatalogWindow, TheMenuSearchOnlyOpensTheScreen)
 {
     // Filters whose search would give a no-match line, but no search yet.
     setFilters(0, 0, 3);
-    choose(form.RadioGroup4, 3);
+    choose(ui.RadioGroup4, 3);
     const std::string shown = screenState();
-    ASSERT_FALSE(form.Memo2->isEmpty());
+    ASSERT_FALSE(ui.Memo2->isEmpty());
 
-    for (QAction* away : {form.N8, form.N6, form.N3, form.N5}) {
+    for (QAction* away : {ui.N8, ui.N6, ui.N3, ui.N5}) {
         trigger(away);
-        trigger(form.N5);
+        trigger(ui.N5);
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
         EXPECT_EQ(screenState(), shown);
     }
@@ -358,9 +359,9 @@ TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
 {
     // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
     setFilters(0, -1, -1);
-    click(form.Button6);
-    choose(form.RadioGroup4, 1);
-    ASSERT_EQ(QApplication::focusWidget(), form.RadioGroup4->button(1));
+    click(ui.Button6);
+    choose(ui.RadioGroup4, 1);
+    ASSERT_EQ(QApplication::focusWidget(), ui.RadioGroup4->button(1));
 
     struct Step {
         Qt::Key key;
@@ -375,13 +376,13 @@ TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, s.key);
-        EXPECT_EQ(form.RadioGroup4->itemIndex(), s.to);
-        EXPECT_EQ(checkedButtons(form.RadioGroup4), std::vector<int>{s.to});
-        EXPECT_EQ(QApplication::focusWidget(), form.RadioGroup4->button(s.to));
+        EXPECT_EQ(ui.RadioGroup4->itemIndex(), s.to);
+        EXPECT_EQ(checkedButtons(ui.RadioGroup4), std::vector<int>{s.to});
+        EXPECT_EQ(QApplication::focusWidget(), ui.RadioGroup4->button(s.to));
         expectDescriptionOf(s.to);
     }
     // Reached by the keyboard, "Компютър 7" fourth carries the unusual line.
-    EXPECT_EQ(form.Memo2->lines().value(0), u"Много добър артикул"_s);
+    EXPECT_EQ(ui.Memo2->lines().value(0), u"Много добър артикул"_s);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Entering and clearing the customer data from every place that can.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ protected:
     {
         const QString name = QString::fromLatin1(GetParam().name);
         if (name == QStringLiteral("Button1")) {
-            form.ShowScreen(form.Panel1);
-            click(form.Button1);
+            showOnly(ui.Panel1);
+            click(ui.Button1);
         } else if (name == QStringLiteral("Button12")) {
-            trigger(form.N8);
-            click(form.Button12);
+            trigger(ui.N8);
+            click(ui.Button12);
         } else {
-            trigger(form.N8);
-            trigger(form.N3);
+            trigger(ui.N8);
+            trigger(ui.N3);
         }
     }
 };
@@ -41,7 +41,7 @@ TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
     EXPECT_TRUE(dialogs.calls.empty());
-    const QStringList lines = form.memo1->lines();
+    const QStringList lines = ui.memo1->lines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[0], QStringLiteral("Данни На Потребителя"));
     EXPECT_EQ(lines[8], QStringLiteral("Номер на кредитна карта: ************1111"));
@@ -50,16 +50,16 @@ TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
 
 TEST_P(CustomerEntry, AMissingFieldChangesNothing)
 {
-    trigger(form.N3);
-    click(form.Button2); // start from an empty form
+    trigger(ui.N3);
+    click(ui.Button2); // start from an empty form
     typeCustomer();
-    form.Edit8->setText(QString());
-    type(form.memo1, QStringLiteral("ръчно"));
+    ui.Edit8->setText(QString());
+    type(ui.memo1, QStringLiteral("ръчно"));
     const QStringList typed = editTexts();
     dialogs.calls.clear();
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_EQ(form.memo1->text(), QStringLiteral("ръчно"));
+    EXPECT_EQ(ui.memo1->text(), QStringLiteral("ръчно"));
     EXPECT_EQ(editTexts(), typed);
     if (GetParam().reports) {
         ASSERT_EQ(dialogs.calls.size(), 1u);
@@ -78,36 +78,36 @@ INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
 TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
 {
     registerCustomer();
-    const QStringList summary = form.memo1->lines();
-    click(form.Button1);
+    const QStringList summary = ui.memo1->lines();
+    click(ui.Button1);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kMissing);
-    EXPECT_EQ(form.memo1->lines(), summary);
+    EXPECT_EQ(ui.memo1->lines(), summary);
 }
 
 TEST_F(WindowTest, ASecondCustomerReplacesTheFirst)
 {
     registerCustomer();
-    type(form.memo1, QStringLiteral("бележка"));
+    type(ui.memo1, QStringLiteral("бележка"));
     typeCustomer();
-    form.Edit1->setText(QStringLiteral("Мария"));
-    click(form.Button1);
-    const QStringList lines = form.memo1->lines();
+    ui.Edit1->setText(QStringLiteral("Мария"));
+    click(ui.Button1);
+    const QStringList lines = ui.memo1->lines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[2], QStringLiteral("Име: Мария"));
-    EXPECT_FALSE(form.memo1->text().contains(QStringLiteral("бележка")));
+    EXPECT_FALSE(ui.memo1->text().contains(QStringLiteral("бележка")));
 }
 
 TEST_F(WindowTest, TheFullCardNumberCannotBeBroughtBack)
 {
-    trigger(form.N3);
+    trigger(ui.N3);
     typeCustomer();
-    click(form.Button1);
-    form.Edit7->setFocus();
-    form.Edit7->undo();
-    QTest::keyClick(form.Edit7, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.Edit7->text(), QString());
-    EXPECT_FALSE(form.memo1->text().contains(QStringLiteral("4111111111111111")));
+    click(ui.Button1);
+    ui.Edit7->setFocus();
+    ui.Edit7->undo();
+    QTest::keyClick(ui.Edit7, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.Edit7->text(), QString());
+    EXPECT_FALSE(ui.memo1->text().contains(QStringLiteral("4111111111111111")));
 }
 
 // Where the customer data can be cleared, and the screen that shows after.
@@ -121,24 +121,24 @@ class CustomerClear : public WindowTest, public ::testing::WithParamInterface<Cl
 TEST_P(CustomerClear, EmptiesMemo1AndTheFieldsOnly)
 {
     registerCustomer();
-    trigger(form.N6);
-    const QStringList copy = form.memo9->lines();
-    trigger(form.N3);
-    type(form.Edit3, QStringLiteral("наполовина"));
+    trigger(ui.N6);
+    const QStringList copy = ui.memo9->lines();
+    trigger(ui.N3);
+    type(ui.Edit3, QStringLiteral("наполовина"));
     const QString name = QString::fromLatin1(GetParam().name);
     if (name == QStringLiteral("Button2")) {
-        click(form.Button2);
+        click(ui.Button2);
     } else if (name == QStringLiteral("N4")) {
-        trigger(form.N6);
-        trigger(form.N4);
+        trigger(ui.N6);
+        trigger(ui.N4);
     } else {
-        trigger(form.N6);
-        click(form.Button11);
+        trigger(ui.N6);
+        click(ui.Button11);
     }
     EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().screenAfter));
-    EXPECT_TRUE(form.memo1->isEmpty());
+    EXPECT_TRUE(ui.memo1->isEmpty());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
-    EXPECT_EQ(form.memo9->lines(), copy);
+    EXPECT_EQ(ui.memo9->lines(), copy);
     EXPECT_FALSE(form.IsRegistered());
     EXPECT_TRUE(dialogs.calls.empty());
 }

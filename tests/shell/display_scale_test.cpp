@@ -1,5 +1,5 @@
 // The window at any display scale: run by CTest at scale factors 1, 1.5 and 2.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "toolkit/picture_box.h"
 
@@ -16,8 +16,8 @@ QSize devicePixels(QWidget* w)
 
 TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 {
-    form.Panel3->grab(); // paints the adverts screen
-    for (auto* box : {form.Image1, form.Image2}) {
+    ui.Panel3->grab(); // paints the adverts screen
+    for (auto* box : {ui.Image1, ui.Image2}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_FALSE(box->decoded().isNull());
         EXPECT_EQ(box->decoded().size(), devicePixels(box));
@@ -27,10 +27,10 @@ TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 
 TEST_F(WindowTest, LayoutIsTheSameInLogicalPixelsAtAnyScale)
 {
-    EXPECT_EQ(form.Panel3->geometry(), QRect(8, 8, 841, 521));
-    EXPECT_EQ(form.Image1->geometry(), QRect(600, 24, 233, 169));
-    EXPECT_EQ(form.Image2->geometry(), QRect(600, 200, 185, 137));
-    EXPECT_EQ(form.RadioGroup4->geometry(), QRect(232, 32, 305, 457));
+    EXPECT_EQ(ui.Panel3->geometry(), QRect(8, 8, 841, 521));
+    EXPECT_EQ(ui.Image1->geometry(), QRect(600, 24, 233, 169));
+    EXPECT_EQ(ui.Image2->geometry(), QRect(600, 200, 185, 137));
+    EXPECT_EQ(ui.RadioGroup4->geometry(), QRect(232, 32, 305, 457));
 }
 
 } // namespace

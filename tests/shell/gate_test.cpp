@@ -1,5 +1,5 @@
 // Screen switching and the registration gate.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     void goTo(const QString& screen)
     {
         QFrame* panel = form.findChild<QFrame*>(screen);
-        form.ShowScreen(panel); // put the window on the starting screen directly
+        showOnly(panel); // put the window on the starting screen directly
     }
 
     void run(const Navigation& n)
@@ -51,7 +51,7 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
         registerCustomer();
     // Button11 clears the registration by itself; everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
-    const QStringList memo9Before = form.memo9->lines();
+    const QStringList memo9Before = ui.memo9->lines();
     run(nav);
 
     const bool refused = nav.refusal && !registered;
@@ -61,12 +61,12 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
         EXPECT_EQ(dialogs.calls[0].text, QString::fromUtf8(nav.refusal));
         EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(nav.to));
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-        EXPECT_EQ(form.memo9->lines(), memo9Before);
+        EXPECT_EQ(ui.memo9->lines(), memo9Before);
     } else {
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QString::fromLatin1(nav.to));
         if (QString::fromLatin1(nav.to) == QStringLiteral("Panel4")) {
-            EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+            EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
         }
     }
 }
@@ -85,56 +85,56 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
 
 TEST_F(WindowTest, AtStartTheAccountIsRefusedAndMemo9StaysEmpty)
 {
-    trigger(form.N6);
+    trigger(ui.N6);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
     EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("Panel4"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_TRUE(form.memo9->isEmpty());
+    EXPECT_TRUE(ui.memo9->isEmpty());
 }
 
 TEST_F(WindowTest, Memo9FollowsOnlyTheNextGatedMoveToTheAccount)
 {
     registerCustomer();
-    trigger(form.N6);
-    const QStringList first = form.memo1->lines();
-    EXPECT_EQ(form.memo9->lines(), first);
-    EXPECT_EQ(form.memo9->lineCount(), 10);
+    trigger(ui.N6);
+    const QStringList first = ui.memo1->lines();
+    EXPECT_EQ(ui.memo9->lines(), first);
+    EXPECT_EQ(ui.memo9->lines().size(), 10);
 
-    trigger(form.N3);
+    trigger(ui.N3);
     typeCustomer();
-    type(form.Edit1, QStringLiteral("Мария"));
-    click(form.Button1);
-    EXPECT_NE(form.memo1->lines(), first);
-    EXPECT_EQ(form.memo9->lines(), first); // not yet
+    type(ui.Edit1, QStringLiteral("Мария"));
+    click(ui.Button1);
+    EXPECT_NE(ui.memo1->lines(), first);
+    EXPECT_EQ(ui.memo9->lines(), first); // not yet
 
-    trigger(form.N6);
-    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+    trigger(ui.N6);
+    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
 }
 
 TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
 {
     registerCustomer();
-    trigger(form.N6);
-    const QStringList copy = form.memo9->lines();
-    trigger(form.N5);
-    trigger(form.N4); // "Изтрии данни на потребител" from the menu
+    trigger(ui.N6);
+    const QStringList copy = ui.memo9->lines();
+    trigger(ui.N5);
+    trigger(ui.N4); // "Изтрии данни на потребител" from the menu
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    click(form.Button5);
+    click(ui.Button5);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotFilled);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_EQ(form.memo9->lines(), copy);
+    EXPECT_EQ(ui.memo9->lines(), copy);
 }
 
 TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
 {
     registerCustomer();
-    trigger(form.N6);
-    trigger(form.N4);
+    trigger(ui.N6);
+    trigger(ui.N4);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(form.memo9->lineCount(), 10); // the old copy stays
-    click(form.Button13);
+    EXPECT_EQ(ui.memo9->lines().size(), 10); // the old copy stays
+    click(ui.Button13);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
@@ -142,22 +142,22 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
 
 TEST_F(WindowTest, AnyTextTypedIntoMemo1OpensTheGate)
 {
-    trigger(form.N3);
-    type(form.memo1, QStringLiteral(" "));
+    trigger(ui.N3);
+    type(ui.memo1, QStringLiteral(" "));
     EXPECT_TRUE(form.IsRegistered());
-    trigger(form.N6);
+    trigger(ui.N6);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(form.memo9->text(), QStringLiteral(" "));
+    EXPECT_EQ(ui.memo9->text(), QStringLiteral(" "));
 }
 
 TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
 {
-    form.memo1->setFocus();
-    QTest::keyClick(form.memo1, Qt::Key_Return);
+    ui.memo1->setFocus();
+    QTest::keyClick(ui.memo1, Qt::Key_Return);
     EXPECT_TRUE(form.IsRegistered());
-    form.memo1->selectAll();
-    QTest::keyClick(form.memo1, Qt::Key_Delete);
+    ui.memo1->selectAll();
+    QTest::keyClick(ui.memo1, Qt::Key_Delete);
     EXPECT_FALSE(form.IsRegistered());
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 {
     registerCustomer();
     const std::pair<QAction*, const char*> moves[] = {
-        {form.N5, "Panel2"}, {form.N6, "Panel4"}, {form.N8, "Panel3"}, {form.N3, "Panel1"},
+        {ui.N5, "Panel2"}, {ui.N6, "Panel4"}, {ui.N8, "Panel3"}, {ui.N3, "Panel1"},
     };
     for (auto [from, fromScreen] : moves) {
         for (auto [to, toScreen] : moves) {
@@ -180,38 +180,38 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 
 TEST_F(WindowTest, SwitchingScreensResetsNothing)
 {
-    choose(form.RadioGroup7, 1);
+    choose(ui.RadioGroup7, 1);
     registerCustomer();
-    trigger(form.N5);
-    choose(form.RadioGroup1, 2);
-    trigger(form.N8);
-    trigger(form.N8); // again, on the same screen
-    EXPECT_EQ(form.RadioGroup7->itemIndex(), 1);
-    trigger(form.N5);
-    EXPECT_EQ(form.RadioGroup1->itemIndex(), 2);
+    trigger(ui.N5);
+    choose(ui.RadioGroup1, 2);
+    trigger(ui.N8);
+    trigger(ui.N8); // again, on the same screen
+    EXPECT_EQ(ui.RadioGroup7->itemIndex(), 1);
+    trigger(ui.N5);
+    EXPECT_EQ(ui.RadioGroup1->itemIndex(), 2);
 }
 
 // The typical run of a customer: registration, catalog, account and exit.
 TEST_F(WindowTest, TypicalRun)
 {
-    click(form.Button12);
+    click(ui.Button12);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_TRUE(form.memo1->isEmpty());
+    EXPECT_TRUE(ui.memo1->isEmpty());
 
     typeCustomer();
-    click(form.Button1);
-    EXPECT_EQ(form.memo1->lineCount(), 10);
+    click(ui.Button1);
+    EXPECT_EQ(ui.memo1->lines().size(), 10);
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 
-    click(form.Button7);
+    click(ui.Button7);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
 
-    click(form.Button5);
+    click(ui.Button5);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
+    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
 
     dialogs.answers = {true};
-    trigger(form.N7);
+    trigger(ui.N7);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
     EXPECT_FALSE(form.isVisible());

@@ -1,7 +1,7 @@
 // Huge and odd customer data: a megabyte in the fields, control characters,
 // right-to-left text and emoji go into the summary as typed (the card number
 // masked) and from there into the account screen's copy.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "customer/customer_data.h"
 
@@ -109,25 +109,25 @@ protected:
     // checks the copy there.
     void enterAndCopy(const customer::Fields& fields)
     {
-        click(form.Button1);
+        click(ui.Button1);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
         const QString summary = asShown(customer::customerSummary(fields));
-        EXPECT_TRUE(shownText(form.memo1) == summary)
-            << "memo1 does not hold the summary; " << firstDifference(shownText(form.memo1), summary);
+        EXPECT_TRUE(shownText(ui.memo1) == summary)
+            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.memo1), summary);
         ASSERT_TRUE(form.IsRegistered());
 
-        trigger(form.N6);
+        trigger(ui.N6);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-        EXPECT_TRUE(shownText(form.memo9) == summary)
-            << "memo9 is no copy of the summary; " << firstDifference(shownText(form.memo9), summary);
+        EXPECT_TRUE(shownText(ui.memo9) == summary)
+            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.memo9), summary);
     }
 };
 
 TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 {
-    trigger(form.N3);
+    trigger(ui.N3);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
         values[static_cast<std::size_t>(i)] = bigText(qsizetype{1} << 20, i);
@@ -144,7 +144,7 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 
     // The card line as the memo holds it: every character but the last four
     // (the typed "рай" and the emoji) masked.
-    const QStringList shown = shownText(form.memo1).split(QLatin1Char('\n'));
+    const QStringList shown = shownText(ui.memo1).split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 10);
     const QString prefix = QStringLiteral("Номер на кредитна карта: ");
     ASSERT_TRUE(shown[8].startsWith(prefix));
@@ -181,7 +181,7 @@ class OddInput : public HugeInput, public ::testing::WithParamInterface<OddText>
 
 TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
 {
-    trigger(form.N3);
+    trigger(ui.N3);
     const QString odd = fromUcs4(GetParam().text);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
@@ -190,7 +190,7 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     const customer::Fields fields = fill(values, QStringLiteral("\u05D0\U0001F642я"));
     ASSERT_FALSE(HasFailure());
     enterAndCopy(fields);
-    EXPECT_TRUE(form.memo1->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
+    EXPECT_TRUE(ui.memo1->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OddInput, ::testing::ValuesIn(kOddTexts),

@@ -1,7 +1,7 @@
 // The purchases driven through the window: "Добави " on the catalog screen,
 // the purchase list, "Изходна сметка" and "Върни покупки" on the account
 // screen.
-#include "catalog_fixture.h"
+#include "support/catalog_fixture.h"
 
 #include "catalog/catalog.h"
 #include "catalog/search.h"
@@ -26,14 +26,14 @@ protected:
     void search(int hardDisk, int ram, int price)
     {
         ASSERT_NO_FATAL_FAILURE(setFilters(hardDisk, ram, price));
-        click(form.Button6);
+        click(ui.Button6);
     }
 
     QStringList purchaseList() const
     {
         QStringList lines;
-        for (int i = 0; i < form.ListBox1->count(); ++i)
-            lines << form.ListBox1->item(i)->text();
+        for (int i = 0; i < ui.ListBox1->count(); ++i)
+            lines << ui.ListBox1->item(i)->text();
         return lines;
     }
 
@@ -41,7 +41,7 @@ protected:
     std::string catalogScreen() const
     {
         QStringList parts;
-        for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
+        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
             QString checked;
             for (QAbstractButton* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
                 if (!b->isHidden())
@@ -50,8 +50,8 @@ protected:
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex()) + u" "_s
                          + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(form.RadioGroup4->items()));
-        parts << u"Memo2 "_s + QString::fromStdString(show(form.Memo2->lines()));
+        parts << u"items "_s + QString::fromStdString(show(ui.RadioGroup4->items()));
+        parts << u"Memo2 "_s + QString::fromStdString(show(ui.Memo2->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -59,27 +59,27 @@ protected:
     // The total, the purchase list and the bill.
     std::string purchasesState() const
     {
-        return "total " + std::to_string(form.PurchaseTotal()) + "\nbill \""
-               + form.Label12->text().toStdString() + "\"\nlist " + show(purchaseList());
+        return "total " + std::to_string(ledger.total()) + "\nbill \""
+               + ui.Label12->text().toStdString() + "\"\nlist " + show(purchaseList());
     }
 
     void showBill()
     {
-        click(form.Button5); // "Премини към Сметка"
-        click(form.Button8);
-        click(form.Button13); // back to "Каталог"
+        click(ui.Button5); // "Премини към Сметка"
+        click(ui.Button8);
+        click(ui.Button13); // back to "Каталог"
     }
 
     // The bill must be readable in full inside its frame.
     void expectBillFullyVisible()
     {
-        const QLabel* label = form.Label12;
+        const QLabel* label = ui.Label12;
         SCOPED_TRACE("bill \"" + label->text().toStdString() + "\"");
         EXPECT_TRUE(label->isVisible());
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_GE(label->width(), label->sizeHint().width());
         EXPECT_GE(label->height(), label->fontMetrics().height());
-        EXPECT_TRUE(form.Panel5->contentsRect().contains(label->geometry()))
+        EXPECT_TRUE(ui.Panel5->contentsRect().contains(label->geometry()))
             << "label " << label->geometry().x() << "," << label->geometry().y() << " "
             << label->width() << "x" << label->height();
     }
@@ -88,41 +88,41 @@ protected:
 // A typical run: buy, go to the account, bill, then buy again.
 TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
 {
-    choose(form.RadioGroup4, 1); // "Компютър 2"
-    EXPECT_EQ(form.Memo2->lineCount(), 6);
+    choose(ui.RadioGroup4, 1); // "Компютър 2"
+    EXPECT_EQ(ui.Memo2->lines().size(), 6);
     const std::string catalogBefore = catalogScreen();
 
-    click(form.Button3); // "Добави "
+    click(ui.Button3); // "Добави "
     const QStringList computer2 = {
         u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
         u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
     };
     EXPECT_EQ(show(purchaseList()), show(computer2));
-    EXPECT_EQ(form.PurchaseTotal(), 130);
+    EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(catalogScreen(), catalogBefore);
-    EXPECT_TRUE(form.Label12->text().isEmpty());
+    EXPECT_TRUE(ui.Label12->text().isEmpty());
 
-    click(form.Button5); // "Премини към Сметка"
+    click(ui.Button5); // "Премини към Сметка"
     ASSERT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(form.memo9->lines(), form.memo1->lines());
-    click(form.Button8); // "Изходна сметка"
-    EXPECT_EQ(form.Label12->text(), u"130"_s);
+    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
+    click(ui.Button8); // "Изходна сметка"
+    EXPECT_EQ(ui.Label12->text(), u"130"_s);
     expectBillFullyVisible();
 
-    click(form.Button13); // "Каталог"
-    choose(form.RadioGroup4, 3); // "Компютър 4"
-    click(form.Button3);
-    click(form.Button5);
+    click(ui.Button13); // "Каталог"
+    choose(ui.RadioGroup4, 3); // "Компютър 4"
+    click(ui.Button3);
+    click(ui.Button5);
     const QStringList list = purchaseList();
     ASSERT_EQ(list.size(), 18);
     EXPECT_EQ(show(list.mid(0, 9)), show(computer2));
     EXPECT_EQ(list[9], u"*****************"_s);
     EXPECT_EQ(list[10], u"Компютър 4"_s);
     EXPECT_EQ(list[17], u"На цената от 70 лв"_s);
-    EXPECT_EQ(form.Label12->text(), u"130"_s); // until the bill is asked again
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"200"_s);
-    EXPECT_EQ(form.PurchaseTotal(), 200);
+    EXPECT_EQ(ui.Label12->text(), u"130"_s); // until the bill is asked again
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"200"_s);
+    EXPECT_EQ(ledger.total(), 200);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
@@ -139,29 +139,29 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
             for (int price = -1; price <= 3; ++price) {
                 SCOPED_TRACE(describeFilters(hardDisk, ram, price));
                 ASSERT_NO_FATAL_FAILURE(search(hardDisk, ram, price));
-                const QStringList items = form.RadioGroup4->items();
+                const QStringList items = ui.RadioGroup4->items();
                 for (int i = 0; i < static_cast<int>(items.size()); ++i) {
                     const auto article = catalog::articleNamed(items[i]);
                     if (article && added.count({article->number(), i}))
                         continue;
                     SCOPED_TRACE("line " + std::to_string(i) + " " + items[i].toStdString());
-                    choose(form.RadioGroup4, i);
-                    ASSERT_EQ(form.RadioGroup4->itemIndex(), i);
+                    choose(ui.RadioGroup4, i);
+                    ASSERT_EQ(ui.RadioGroup4->itemIndex(), i);
                     const std::string catalogBefore = catalogScreen();
-                    const qint32 totalBefore = form.PurchaseTotal();
+                    const qint32 totalBefore = ledger.total();
 
-                    click(form.Button3);
+                    click(ui.Button3);
 
                     EXPECT_EQ(catalogScreen(), catalogBefore);
                     if (!article) { // a no-match line
-                        EXPECT_EQ(form.PurchaseTotal(), totalBefore);
+                        EXPECT_EQ(ledger.total(), totalBefore);
                         EXPECT_EQ(show(purchaseList()), show(expectedList));
                         continue;
                     }
                     const int number = article->number();
                     added.insert({number, i});
                     const qint32 amount = kAmounts[number - 1];
-                    EXPECT_EQ(form.PurchaseTotal() - totalBefore, amount);
+                    EXPECT_EQ(ledger.total() - totalBefore, amount);
 
                     const QStringList all = purchaseList();
                     ASSERT_GE(all.size(), expectedList.size());
@@ -185,8 +185,8 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
             }
         }
     }
-    EXPECT_EQ(form.PurchaseTotal(), expectedTotal);
-    EXPECT_TRUE(form.Label12->text().isEmpty());
+    EXPECT_EQ(ledger.total(), expectedTotal);
+    EXPECT_TRUE(ui.Label12->text().isEmpty());
     EXPECT_TRUE(dialogs.calls.empty());
     for (auto at : {std::pair{5, 0}, std::pair{5, 4}, std::pair{7, 3}, std::pair{7, 2},
                     std::pair{7, 6}, std::pair{8, 0}, std::pair{6, 0}, std::pair{1, 1}}) {
@@ -196,41 +196,41 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
 
 TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
 {
-    choose(form.RadioGroup4, 7); // "Компютър 8"
-    click(form.Button3);
-    click(form.Button3);
+    choose(ui.RadioGroup4, 7); // "Компютър 8"
+    click(ui.Button3);
+    click(ui.Button3);
     const QStringList list = purchaseList();
     ASSERT_EQ(list.size(), 16);
     EXPECT_EQ(show(list.mid(0, 8)), show(list.mid(8)));
     EXPECT_EQ(list[1], u"Компютър 8"_s);
-    EXPECT_EQ(form.PurchaseTotal(), 780);
+    EXPECT_EQ(ledger.total(), 780);
 }
 
 // With nothing chosen, or a no-match line chosen, "Добави " changes nothing.
 TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
 {
     auto expectAddChangesNothing = [this] {
-        const int chosen = form.RadioGroup4->itemIndex();
-        ASSERT_FALSE(catalog::ChosenArticle(form.RadioGroup4->items(), chosen).has_value());
+        const int chosen = ui.RadioGroup4->itemIndex();
+        ASSERT_FALSE(catalog::ChosenArticle(ui.RadioGroup4->items(), chosen).has_value());
         const std::string purchasesBefore = purchasesState();
         const std::string catalogBefore = catalogScreen();
-        click(form.Button3);
-        click(form.Button3);
+        click(ui.Button3);
+        click(ui.Button3);
         EXPECT_EQ(purchasesState(), purchasesBefore);
         EXPECT_EQ(catalogScreen(), catalogBefore);
     };
     {
         SCOPED_TRACE("nothing chosen at start");
         expectAddChangesNothing();
-        EXPECT_EQ(form.PurchaseTotal(), 0);
-        EXPECT_EQ(form.ListBox1->count(), 0);
+        EXPECT_EQ(ledger.total(), 0);
+        EXPECT_EQ(ui.ListBox1->count(), 0);
     }
 
     // From here on there is something to keep: one purchase, billed.
-    choose(form.RadioGroup4, 5);
-    click(form.Button3);
+    choose(ui.RadioGroup4, 5);
+    click(ui.Button3);
     showBill();
-    ASSERT_EQ(form.Label12->text(), u"370"_s);
+    ASSERT_EQ(ui.Label12->text(), u"370"_s);
 
     struct Case {
         const char* name;
@@ -239,28 +239,28 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
     const Case cases[] = {
         {"after Изчисти",
          [this] {
-             choose(form.RadioGroup4, 2);
-             click(form.Button4);
+             choose(ui.RadioGroup4, 2);
+             click(ui.Button4);
          }},
         {"after a search that replaced the list",
          [this] {
-             choose(form.RadioGroup4, 0); // "Компютър 1", also first in the result
+             choose(ui.RadioGroup4, 0); // "Компютър 1", also first in the result
              search(-1, -1, 0);           // "Компютър 1", "Компютър 4"
          }},
         {"no-match line \"няма такива Компютър\"",
          [this] {
              search(0, 0, 3);
-             choose(form.RadioGroup4, 0);
+             choose(ui.RadioGroup4, 0);
          }},
         {"no-match line \"Няма такижа Компютър\"",
          [this] {
              search(0, -1, 3);
-             choose(form.RadioGroup4, 0);
+             choose(ui.RadioGroup4, 0);
          }},
         {"no-match line \"Няма такива Компютър\"",
          [this] {
              search(-1, 2, 3);
-             choose(form.RadioGroup4, 0);
+             choose(ui.RadioGroup4, 0);
          }},
     };
     for (const Case& c : cases) {
@@ -268,93 +268,93 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
         c.arrange();
         expectAddChangesNothing();
     }
-    EXPECT_EQ(form.PurchaseTotal(), 370);
-    EXPECT_EQ(form.ListBox1->count(), 8);
+    EXPECT_EQ(ledger.total(), 370);
+    EXPECT_EQ(ui.ListBox1->count(), 8);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(PurchasesWindow, TheBillDoesNotFollowLaterAdds)
 {
-    click(form.Button5);
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"0"_s); // at start
-    EXPECT_EQ(form.ListBox1->count(), 0);
+    click(ui.Button5);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"0"_s); // at start
+    EXPECT_EQ(ui.ListBox1->count(), 0);
     expectBillFullyVisible();
-    click(form.Button13);
+    click(ui.Button13);
 
-    choose(form.RadioGroup4, 0);
-    click(form.Button3);
+    choose(ui.RadioGroup4, 0);
+    click(ui.Button3);
     showBill();
-    ASSERT_EQ(form.Label12->text(), u"50"_s);
+    ASSERT_EQ(ui.Label12->text(), u"50"_s);
 
-    choose(form.RadioGroup4, 7);
-    click(form.Button3);
-    click(form.Button3);
-    EXPECT_EQ(form.Label12->text(), u"50"_s);
-    click(form.Button5);
-    EXPECT_EQ(form.Label12->text(), u"50"_s);
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"830"_s);
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"830"_s);
+    choose(ui.RadioGroup4, 7);
+    click(ui.Button3);
+    click(ui.Button3);
+    EXPECT_EQ(ui.Label12->text(), u"50"_s);
+    click(ui.Button5);
+    EXPECT_EQ(ui.Label12->text(), u"50"_s);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"830"_s);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"830"_s);
 }
 
 TEST_F(PurchasesWindow, ReturnAfterABillEmptiesListAndTotalButKeepsTheBill)
 {
-    choose(form.RadioGroup4, 2);
-    click(form.Button3);
-    choose(form.RadioGroup4, 4);
-    click(form.Button3);
+    choose(ui.RadioGroup4, 2);
+    click(ui.Button3);
+    choose(ui.RadioGroup4, 4);
+    click(ui.Button3);
     const std::string catalogBefore = catalogScreen();
-    click(form.Button5);
-    click(form.Button8);
-    ASSERT_EQ(form.Label12->text(), u"510"_s);
+    click(ui.Button5);
+    click(ui.Button8);
+    ASSERT_EQ(ui.Label12->text(), u"510"_s);
 
-    click(form.Button9); // "Върни покупки"
-    EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(form.PurchaseTotal(), 0);
-    EXPECT_EQ(form.Label12->text(), u"510"_s);
+    click(ui.Button9); // "Върни покупки"
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ledger.total(), 0);
+    EXPECT_EQ(ui.Label12->text(), u"510"_s);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
     EXPECT_TRUE(dialogs.calls.empty());
 
     // Returning again, with nothing to return, changes nothing.
     const std::string returned = purchasesState();
-    click(form.Button9);
+    click(ui.Button9);
     EXPECT_EQ(purchasesState(), returned);
 
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"0"_s);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"0"_s);
     expectBillFullyVisible();
 
-    click(form.Button13);
+    click(ui.Button13);
     EXPECT_EQ(catalogScreen(), catalogBefore);
 
     // Buying after a return starts from nothing.
-    click(form.Button3); // "Компютър 5" is still chosen, fifth in the full list
-    EXPECT_EQ(form.PurchaseTotal(), 270);
-    EXPECT_EQ(form.ListBox1->count(), 8);
+    click(ui.Button3); // "Компютър 5" is still chosen, fifth in the full list
+    EXPECT_EQ(ledger.total(), 270);
+    EXPECT_EQ(ui.ListBox1->count(), 8);
 }
 
 // The bill grows to six digits and is still shown in full inside its frame.
 TEST_F(PurchasesWindow, ALongBillIsFullyVisibleInItsFrame)
 {
-    choose(form.RadioGroup4, 7); // "Компютър 8", 390 leva
+    choose(ui.RadioGroup4, 7); // "Компютър 8", 390 leva
     qint32 expected = 0;
     while (expected < 100000) {
-        click(form.Button3);
+        click(ui.Button3);
         expected += 390;
     }
-    ASSERT_EQ(form.PurchaseTotal(), expected);
-    click(form.Button5);
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), QString::number(expected));
-    EXPECT_EQ(form.Label12->text().size(), 6);
+    ASSERT_EQ(ledger.total(), expected);
+    click(ui.Button5);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), QString::number(expected));
+    EXPECT_EQ(ui.Label12->text().size(), 6);
     expectBillFullyVisible();
 
     // Back to one digit: the label still holds just the new text.
-    click(form.Button9);
-    click(form.Button8);
-    EXPECT_EQ(form.Label12->text(), u"0"_s);
+    click(ui.Button9);
+    click(ui.Button8);
+    EXPECT_EQ(ui.Label12->text(), u"0"_s);
     expectBillFullyVisible();
 }
 

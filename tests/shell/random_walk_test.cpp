@@ -12,7 +12,9 @@
 #include "catalog/search.h"
 #include "adverts/shops.h"
 #include "purchases/ledger.h"
-#include "shell/Unit1.h"
+#include "shell/main_window.h"
+#include "support/form_controls.h"
+#include "support/no_match_lines.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "toolkit/choice_group.h"
@@ -126,7 +128,11 @@ protected:
 
     void openWindow()
     {
-        form_ = std::make_unique<TForm1>(dialogs_);
+        ui_.reset();
+        form_.reset();
+        purchases_ = purchases::Ledger();
+        form_ = std::make_unique<MainWindow>(dialogs_, purchases_);
+        ui_ = std::make_unique<FormControls>(*form_);
         dialogs_.probe = [this] {
             behindRegistered_.push_back(form_->IsRegistered());
             return visibleScreen();
@@ -141,7 +147,7 @@ protected:
     QString visibleScreen() const
     {
         QStringList shown;
-        for (QFrame* p : {form_->Panel1, form_->Panel2, form_->Panel3, form_->Panel4}) {
+        for (QFrame* p : {ui_->Panel1, ui_->Panel2, ui_->Panel3, ui_->Panel4}) {
             if (!p->isHidden())
                 shown << p->objectName();
         }
@@ -212,13 +218,13 @@ protected:
         Before b;
         b.screen = visibleScreen();
         b.registered = form_->IsRegistered();
-        b.memo1 = form_->memo1->lines();
-        b.memo2 = form_->Memo2->lines();
-        b.memo9 = form_->memo9->lines();
-        b.articleItems = form_->RadioGroup4->items();
-        b.articleIndex = form_->RadioGroup4->itemIndex();
+        b.memo1 = ui_->memo1->lines();
+        b.memo2 = ui_->Memo2->lines();
+        b.memo9 = ui_->memo9->lines();
+        b.articleItems = ui_->RadioGroup4->items();
+        b.articleIndex = ui_->RadioGroup4->itemIndex();
         b.purchases = purchaseLines();
-        b.bill = form_->Label12->text();
+        b.bill = ui_->Label12->text();
         b.boxCalls = dialogs_.calls.size();
         return b;
     }
@@ -226,8 +232,8 @@ protected:
     QStringList purchaseLines() const
     {
         QStringList lines;
-        for (int i = 0; i < form_->ListBox1->count(); ++i)
-            lines << form_->ListBox1->item(i)->text();
+        for (int i = 0; i < ui_->ListBox1->count(); ++i)
+            lines << ui_->ListBox1->item(i)->text();
         return lines;
     }
 
@@ -235,7 +241,7 @@ protected:
     {
         QPushButton* b = pick(visibleButtons());
         Step step{QStringLiteral("click %1 \"%2\"").arg(b->objectName(), b->text()), b};
-        if (b == form_->Button10)
+        if (b == ui_->Button10)
             queueExitAnswer(step);
         QTest::mouseClick(b, Qt::LeftButton);
         return step;
@@ -252,11 +258,11 @@ protected:
 
     Step triggerSomeCommand()
     {
-        const std::vector<QAction*> commands{form_->N3, form_->N4, form_->N5, form_->N6,
-                                             form_->N7, form_->N8, form_->N9};
+        const std::vector<QAction*> commands{ui_->N3, ui_->N4, ui_->N5, ui_->N6,
+                                             ui_->N7, ui_->N8, ui_->N9};
         QAction* a = pick(commands);
         Step step{QStringLiteral("menu %1 \"%2\"").arg(a->objectName(), a->text()), a};
-        if (a == form_->N7 || a == form_->N9)
+        if (a == ui_->N7 || a == ui_->N9)
             queueExitAnswer(step);
         a->trigger();
         return step;
@@ -355,9 +361,9 @@ protected:
 
     std::vector<Gate> gates() const
     {
-        return {{form_->N5, "Panel2", &kNotRegistered},   {form_->Button7, "Panel2", &kNotRegistered},
-                {form_->Button13, "Panel2", &kNotRegistered}, {form_->N6, "Panel4", &kNotRegistered},
-                {form_->Button5, "Panel4", &kNotFilled}};
+        return {{ui_->N5, "Panel2", &kNotRegistered},   {ui_->Button7, "Panel2", &kNotRegistered},
+                {ui_->Button13, "Panel2", &kNotRegistered}, {ui_->N6, "Panel4", &kNotRegistered},
+                {ui_->Button5, "Panel4", &kNotFilled}};
     }
 
     void checkScreens(const Step& step, const Before& before)
@@ -400,7 +406,7 @@ protected:
                 EXPECT_EQ(newCalls, 0u);
                 EXPECT_EQ(screen, QLatin1String(gate.target));
                 if (QLatin1String(gate.target) == QLatin1String("Panel4")) {
-                    EXPECT_EQ(form_->memo9->lines(), form_->memo1->lines());
+                    EXPECT_EQ(ui_->memo9->lines(), ui_->memo1->lines());
                 }
             } else {
                 ASSERT_EQ(newCalls, 1u) << "a refused move shows one box";
@@ -409,7 +415,7 @@ protected:
                 EXPECT_EQ(call.text, *gate.refusal);
                 EXPECT_EQ(call.screenBehind, QLatin1String(gate.target));
                 EXPECT_EQ(screen, QStringLiteral("Panel1"));
-                EXPECT_EQ(form_->memo9->lines(), before.memo9);
+                EXPECT_EQ(ui_->memo9->lines(), before.memo9);
             }
             newCalls = 0;
         }
@@ -428,9 +434,9 @@ protected:
             newCalls = 0;
         }
 
-        if (step.command == form_->Button1 && newCalls == 1) {
+        if (step.command == ui_->Button1 && newCalls == 1) {
             EXPECT_EQ(dialogs_.calls.back().text, kNotFilled);
-            EXPECT_EQ(form_->memo1->lines(), before.memo1);
+            EXPECT_EQ(ui_->memo1->lines(), before.memo1);
             newCalls = 0;
         }
         EXPECT_EQ(newCalls, 0u) << "a box where none belongs: "
@@ -438,9 +444,9 @@ protected:
 
         // memo9 is the account screen's copy: written by the move there and by
         // the user's typing, by nothing else.
-        const bool movedToAccount = step.command == form_->N6 || step.command == form_->Button5;
-        if (!movedToAccount && step.typedInto != form_->memo9) {
-            EXPECT_EQ(form_->memo9->lines(), before.memo9);
+        const bool movedToAccount = step.command == ui_->N6 || step.command == ui_->Button5;
+        if (!movedToAccount && step.typedInto != ui_->memo9) {
+            EXPECT_EQ(ui_->memo9->lines(), before.memo9);
         }
     }
 
@@ -467,24 +473,24 @@ protected:
             }
             ASSERT_TRUE(whole) << "not a whole entry of " << lines[at + 1].toStdString()
                                << " at line " << at;
-            sum += purchases::amount(*article);
+            sum += catalog::price(*article);
         }
-        EXPECT_EQ(form_->PurchaseTotal(), sum);
+        EXPECT_EQ(purchases_.total(), sum);
 
-        if (step.command == form_->Button3) {
+        if (step.command == ui_->Button3) {
             const auto article = catalog::ChosenArticle(before.articleItems, before.articleIndex);
             const QStringList added = lines.mid(before.purchases.size());
             EXPECT_EQ(lines.first(qMin(lines.size(), before.purchases.size())), before.purchases);
             EXPECT_EQ(added, article ? purchases::entryLines(*article, before.articleIndex) : QStringList());
-        } else if (step.command == form_->Button9) {
+        } else if (step.command == ui_->Button9) {
             EXPECT_TRUE(lines.isEmpty());
         } else {
             EXPECT_EQ(lines, before.purchases);
         }
-        if (step.command == form_->Button8) {
-            EXPECT_EQ(form_->Label12->text(), QString::number(form_->PurchaseTotal()));
+        if (step.command == ui_->Button8) {
+            EXPECT_EQ(ui_->Label12->text(), QString::number(purchases_.total()));
         } else {
-            EXPECT_EQ(form_->Label12->text(), before.bill);
+            EXPECT_EQ(ui_->Label12->text(), before.bill);
         }
     }
 
@@ -501,12 +507,12 @@ protected:
 
     void checkCatalog(const Step& step, const Before& before)
     {
-        auto* list = form_->RadioGroup4;
+        auto* list = ui_->RadioGroup4;
         const QStringList items = list->items();
 
         // The article list: the full list, one to six distinct article names,
         // or one no-match line alone.
-        if (items.size() == 1 && catalog::noMatchLines().contains(items[0])) {
+        if (items.size() == 1 && noMatchLines().contains(items[0])) {
             // a no-match line
         } else if (items != catalog::fullArticleList()) {
             EXPECT_TRUE(items.size() >= 1 && items.size() <= 6) << items.join(u'|').toStdString();
@@ -515,7 +521,7 @@ protected:
                 EXPECT_TRUE(catalog::articleNamed(item)) << item.toStdString();
         }
 
-        const QStringList memo2 = form_->Memo2->lines();
+        const QStringList memo2 = ui_->Memo2->lines();
         if (step.command == list && list->itemIndex() != before.articleIndex) {
             if (const auto a = catalog::ChosenArticle(items, list->itemIndex())) {
                 EXPECT_EQ(memo2, catalog::descriptionLines(*a, list->itemIndex()));
@@ -524,23 +530,23 @@ protected:
                 EXPECT_EQ(memo2, before.memo2);
             }
         }
-        if (step.command == form_->Button4) {
+        if (step.command == ui_->Button4) {
             EXPECT_EQ(items, catalog::fullArticleList());
-            for (auto* g : {form_->RadioGroup1, form_->RadioGroup2, form_->RadioGroup3, list})
+            for (auto* g : {ui_->RadioGroup1, ui_->RadioGroup2, ui_->RadioGroup3, list})
                 EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_TRUE(memo2.isEmpty());
             memo2Typed_ = false;
         }
-        if (step.command == form_->Button6) {
-            const auto cell = catalog::searchLines(form_->RadioGroup1->itemIndex(),
-                                                   form_->RadioGroup2->itemIndex(),
-                                                   form_->RadioGroup3->itemIndex());
+        if (step.command == ui_->Button6) {
+            const auto cell = catalog::searchLines(ui_->RadioGroup1->itemIndex(),
+                                                   ui_->RadioGroup2->itemIndex(),
+                                                   ui_->RadioGroup3->itemIndex());
             EXPECT_EQ(items, cell.value_or(before.articleItems));
             EXPECT_EQ(list->itemIndex(), cell ? -1 : before.articleIndex);
             EXPECT_TRUE(memo2.isEmpty());
             memo2Typed_ = false;
         }
-        if (step.typedInto == form_->Memo2)
+        if (step.typedInto == ui_->Memo2)
             memo2Typed_ = true;
         if (!memo2Typed_) {
             EXPECT_TRUE(memo2.isEmpty() || isDescription(memo2))
@@ -553,20 +559,22 @@ protected:
     // description is shown.
     void checkAdverts()
     {
+        // The city groups in adverts::City order, the descriptions in the
+        // order of adverts::shops().
+        const std::array cities = {ui_->RadioGroup5, ui_->RadioGroup6, ui_->RadioGroup7};
+        const std::array memos = {ui_->Memo3, ui_->Memo4, ui_->Memo5,
+                                  ui_->Memo6, ui_->Memo7, ui_->memo8};
         int chosen = 0;
-        const char* expectedMemo = nullptr;
-        for (const char* name : adverts::kCityGroups) {
-            auto* g = form_->findChild<toolkit::ChoiceGroup*>(QString::fromLatin1(name));
-            if (g->itemIndex() < 0)
+        std::optional<std::size_t> expectedShop;
+        for (std::size_t c = 0; c < cities.size(); ++c) {
+            if (cities[c]->itemIndex() < 0)
                 continue;
             ++chosen;
-            expectedMemo = adverts::memoFor(name, g->itemIndex()).value_or(nullptr);
+            expectedShop = adverts::shopAt(static_cast<adverts::City>(c), cities[c]->itemIndex());
         }
         EXPECT_LE(chosen, 1) << "shops chosen in several cities";
-        for (auto* memo : {form_->Memo3, form_->Memo4, form_->Memo5, form_->Memo6, form_->Memo7, form_->memo8}) {
-            const bool shouldShow = expectedMemo && memo->objectName() == QLatin1String(expectedMemo);
-            EXPECT_EQ(!memo->isHidden(), shouldShow) << memo->objectName().toStdString();
-        }
+        for (std::size_t m = 0; m < memos.size(); ++m)
+            EXPECT_EQ(!memos[m]->isHidden(), expectedShop == m) << memos[m]->objectName().toStdString();
     }
 
     void checkAfter(const Step& step, const Before& before)
@@ -584,7 +592,9 @@ protected:
     // ---- the walk -------------------------------------------------------------
 
     ScriptedDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
+    purchases::Ledger purchases_;
+    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<FormControls> ui_;
     std::vector<bool> behindRegistered_; // IsRegistered while each box was open
     std::mt19937_64 rng_;
     bool memo2Typed_ = false; // typed into since the last rewrite by the program
@@ -622,7 +632,7 @@ TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
                        << log.toStdString();
             }
             registeredSteps += form_->IsRegistered() ? 1 : 0;
-            purchasesSeen += form_->ListBox1->count() > 0 ? 1 : 0;
+            purchasesSeen += ui_->ListBox1->count() > 0 ? 1 : 0;
             open = !(step.exit && step.answeredYes);
         }
         form_.reset();

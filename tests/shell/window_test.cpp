@@ -1,6 +1,6 @@
 // The main window as built from its design: start state, layout, captions,
 // tab order, menus and exit.
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "shell/form1_design.h"
 #include "toolkit/picture_box.h"
@@ -18,23 +18,23 @@ TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel3"));
-    for (auto* memo : {form.Memo3, form.Memo4, form.Memo5, form.Memo6, form.Memo7, form.memo8}) {
+    for (auto* memo : {ui.Memo3, ui.Memo4, ui.Memo5, ui.Memo6, ui.Memo7, ui.memo8}) {
         EXPECT_TRUE(memo->isHidden()) << memo->objectName().toStdString();
-        EXPECT_GT(memo->lineCount(), 0) << memo->objectName().toStdString();
+        EXPECT_GT(memo->lines().size(), 0) << memo->objectName().toStdString();
     }
-    EXPECT_TRUE(form.Image1->isVisible());
-    EXPECT_TRUE(form.Image2->isVisible());
-    EXPECT_TRUE(form.Image1->hasPicture());
-    EXPECT_TRUE(form.Image2->hasPicture());
+    EXPECT_TRUE(ui.Image1->isVisible());
+    EXPECT_TRUE(ui.Image2->isVisible());
+    EXPECT_TRUE(ui.Image1->hasPicture());
+    EXPECT_TRUE(ui.Image2->hasPicture());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
-    for (auto* memo : {form.memo1, form.Memo2, form.memo9})
+    for (auto* memo : {ui.memo1, ui.Memo2, ui.memo9})
         EXPECT_TRUE(memo->isEmpty());
-    EXPECT_EQ(form.ListBox1->count(), 0);
-    EXPECT_EQ(form.Label12->text(), QString());
-    for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4,
-                    form.RadioGroup5, form.RadioGroup6, form.RadioGroup7})
+    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.Label12->text(), QString());
+    for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4,
+                    ui.RadioGroup5, ui.RadioGroup6, ui.RadioGroup7})
         EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
-    EXPECT_EQ(form.PurchaseTotal(), 0);
+    EXPECT_EQ(ledger.total(), 0);
     EXPECT_FALSE(form.IsRegistered());
 }
 
@@ -57,11 +57,11 @@ TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsIt)
 
 TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 {
-    const QRect before = form.Button12->geometry();
+    const QRect before = ui.Button12->geometry();
     form.resize(form.width() + 200, form.height() + 100);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Button12->geometry(), before);
-    EXPECT_EQ(form.Panel3->geometry(), QRect(8, 8, 841, 521));
+    EXPECT_EQ(ui.Button12->geometry(), before);
+    EXPECT_EQ(ui.Panel3->geometry(), QRect(8, 8, 841, 521));
 }
 
 // Clipped Bulgarian text is a real fault: every caption and item must fit
@@ -69,8 +69,8 @@ TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 TEST_F(WindowTest, EveryCaptionFitsItsControl)
 {
     // Each screen is laid out when it is first shown, as the user sees it.
-    for (QFrame* screen : {form.Panel1, form.Panel2, form.Panel4, form.Panel3})
-        form.ShowScreen(screen);
+    for (QFrame* screen : {ui.Panel1, ui.Panel2, ui.Panel4, ui.Panel3})
+        showOnly(screen);
     for (auto* b : form.findChildren<QPushButton*>()) {
         const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
         EXPECT_LE(need, b->width()) << b->objectName().toStdString();
@@ -100,9 +100,9 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
 TEST_F(WindowTest, EachEditBoxIsNamedByItsLabel)
 {
     const std::pair<QLabel*, QWidget*> pairs[] = {
-        {form.Label1, form.Edit1}, {form.Label2, form.Edit2}, {form.Label3, form.Edit3},
-        {form.Label4, form.Edit4}, {form.Label5, form.Edit5}, {form.Label6, form.Edit6},
-        {form.Label7, form.Edit7}, {form.Label8, form.Edit8},
+        {ui.Label1, ui.Edit1}, {ui.Label2, ui.Edit2}, {ui.Label3, ui.Edit3},
+        {ui.Label4, ui.Edit4}, {ui.Label5, ui.Edit5}, {ui.Label6, ui.Edit6},
+        {ui.Label7, ui.Edit7}, {ui.Label8, ui.Edit8},
     };
     for (auto [label, edit] : pairs)
         EXPECT_EQ(label->buddy(), edit) << label->text().toStdString();
@@ -132,52 +132,52 @@ TEST_F(WindowTest, TabWalksEachScreenInItsOrderAndWraps)
             out << QString::fromLatin1(n);
         return out;
     };
-    trigger(form.N3);
-    EXPECT_EQ(tabWalk(form.Edit1, 13),
+    trigger(ui.N3);
+    EXPECT_EQ(tabWalk(ui.Edit1, 13),
               names({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
                      "memo1", "Button1", "Button2", "Button7", "Edit1"}));
-    trigger(form.N5);
-    EXPECT_EQ(tabWalk(form.RadioGroup1->button(0), 10),
+    trigger(ui.N5);
+    EXPECT_EQ(tabWalk(ui.RadioGroup1->button(0), 10),
               names({"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "Memo2",
                      "Button3", "Button4", "Button5", "Button6", "RadioGroup1"}));
-    trigger(form.N6);
-    EXPECT_EQ(tabWalk(form.memo9, 8),
+    trigger(ui.N6);
+    EXPECT_EQ(tabWalk(ui.memo9, 8),
               names({"memo9", "ListBox1", "Button8", "Button9", "Button10", "Button11",
                      "Button13", "memo9"}));
-    trigger(form.N8);
-    EXPECT_EQ(tabWalk(form.RadioGroup6->button(0), 5),
+    trigger(ui.N8);
+    EXPECT_EQ(tabWalk(ui.RadioGroup6->button(0), 5),
               names({"RadioGroup6", "RadioGroup5", "RadioGroup7", "Button12", "RadioGroup6"}));
 }
 
 TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
 {
     QStringList bar;
-    for (QAction* a : form.MainMenu1->actions())
+    for (QAction* a : ui.MainMenu1->actions())
         bar << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(bar, (QStringList{QStringLiteral("N1=Начало"), QStringLiteral("N2=Каталог"),
                                 QStringLiteral("N6=Сметка"), QStringLiteral("N7=Изход")}));
-    EXPECT_EQ(form.N6->menu(), nullptr); // commands on the bar itself
-    EXPECT_EQ(form.N7->menu(), nullptr);
+    EXPECT_EQ(ui.N6->menu(), nullptr); // commands on the bar itself
+    EXPECT_EQ(ui.N7->menu(), nullptr);
     auto items = [](QMenu* m) {
         QStringList out;
         for (QAction* a : m->actions())
             out << a->objectName() + QLatin1Char('=') + a->text();
         return out;
     };
-    EXPECT_EQ(items(form.N1), (QStringList{QStringLiteral("N8=Реклама"),
+    EXPECT_EQ(items(ui.N1), (QStringList{QStringLiteral("N8=Реклама"),
                                            QStringLiteral("N3=Въведи Данни на Потребител"),
                                            QStringLiteral("N4=Изтрии данни на потребител")}));
-    EXPECT_EQ(items(form.N2), QStringList{QStringLiteral("N5=Търсене")});
-    EXPECT_EQ(items(form.PopupMenu1), QStringList{QStringLiteral("N9=Изход")});
+    EXPECT_EQ(items(ui.N2), QStringList{QStringLiteral("N5=Търсене")});
+    EXPECT_EQ(items(ui.PopupMenu1), QStringList{QStringLiteral("N9=Изход")});
 }
 
 TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
 {
     const QPoint at(20, 500);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, form.Panel3->mapToGlobal(at));
-    QApplication::sendEvent(form.Panel3, &event);
-    EXPECT_TRUE(form.PopupMenu1->isVisible());
-    form.PopupMenu1->close();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, ui.Panel3->mapToGlobal(at));
+    QApplication::sendEvent(ui.Panel3, &event);
+    EXPECT_TRUE(ui.PopupMenu1->isVisible());
+    ui.PopupMenu1->close();
 }
 
 // ---- Exit -------------------------------------------------------------------
@@ -188,9 +188,9 @@ protected:
     void runExitCommand()
     {
         switch (GetParam()) {
-        case 0: trigger(form.N7); break;
-        case 1: trigger(form.N9); break;
-        case 2: click(form.Button10); break;
+        case 0: trigger(ui.N7); break;
+        case 1: trigger(ui.N9); break;
+        case 2: click(ui.Button10); break;
         }
     }
 };
@@ -198,9 +198,9 @@ protected:
 TEST_P(ExitCommand, NoKeepsEverythingAsItWas)
 {
     registerCustomer();
-    trigger(form.N6);
+    trigger(ui.N6);
     const QString screen = visibleScreen();
-    const QStringList summary = form.memo1->lines();
+    const QStringList summary = ui.memo1->lines();
     dialogs.answers = {false};
     runExitCommand();
     ASSERT_EQ(dialogs.calls.size(), 1u);
@@ -208,13 +208,13 @@ TEST_P(ExitCommand, NoKeepsEverythingAsItWas)
     EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(visibleScreen(), screen);
-    EXPECT_EQ(form.memo1->lines(), summary);
+    EXPECT_EQ(ui.memo1->lines(), summary);
 }
 
 TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 {
     registerCustomer();
-    trigger(form.N6);
+    trigger(ui.N6);
     dialogs.answers = {true};
     runExitCommand();
     EXPECT_EQ(dialogs.calls.size(), 1u);

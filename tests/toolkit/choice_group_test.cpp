@@ -43,7 +43,7 @@ TEST_F(ChoiceGroupTest, StartsWithNoChoice)
 {
     EXPECT_EQ(group.itemIndex(), -1);
     EXPECT_EQ(checks(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(group.chosenText(), QString());
+    EXPECT_EQ(group.itemText(group.itemIndex()), QString());
 }
 
 TEST_F(ChoiceGroupTest, MouseClickChoosesAndRaisesClickAfterIndexIsSet)
@@ -157,20 +157,17 @@ TEST_F(ChoiceGroupTest, AfterClearingFromCodeTheSameItemRaisesAgain)
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST_F(ChoiceGroupTest, ItemChangesFollowTheIndexRuleAndRaiseNothing)
+TEST_F(ChoiceGroupTest, ReplacingTheItemsLeavesNoChoiceAndRaisesNothing)
 {
     clickItem(2);
-    group.appendItem(QStringLiteral("четири"));
-    EXPECT_EQ(group.itemIndex(), 2); // appending leaves it
-    EXPECT_TRUE(group.button(2)->isChecked());
-    group.clearItems();
-    EXPECT_EQ(group.itemIndex(), -1); // emptying gives -1
+    group.setItems({});
+    EXPECT_EQ(group.itemIndex(), -1);
     EXPECT_EQ(group.count(), 0);
-    group.appendItem(QStringLiteral("а"));
+    group.setItems({QStringLiteral("а")});
     EXPECT_EQ(group.itemIndex(), -1);
     clickItem(0);
     group.setItems({QStringLiteral("б"), QStringLiteral("в")});
-    EXPECT_EQ(group.itemIndex(), -1); // replacing empties first
+    EXPECT_EQ(group.itemIndex(), -1); // also where the chosen index still exists
     EXPECT_FALSE(group.button(0)->isChecked());
     EXPECT_EQ(clicks.count(), 2);
 }
@@ -185,7 +182,7 @@ TEST_F(ChoiceGroupTest, ReplacedItemsShowTheirTextsAndOnlyThem)
     EXPECT_TRUE(group.button(3)->isVisible());
     EXPECT_EQ(group.button(3)->text(), QStringLiteral("s"));
     clickItem(3);
-    EXPECT_EQ(group.chosenText(), QStringLiteral("s"));
+    EXPECT_EQ(group.itemText(group.itemIndex()), QStringLiteral("s"));
 }
 
 TEST_F(ChoiceGroupTest, AnAmpersandIsShownAsItStands)

@@ -18,18 +18,16 @@ TEST(Memo, IsAnEditableWrappingBoxWithoutScrollBars)
     EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
-TEST(Memo, LinesAppendAndJoinIntoTheText)
+TEST(Memo, LinesJoinIntoTheText)
 {
     Memo memo;
     EXPECT_TRUE(memo.lines().isEmpty());
     EXPECT_EQ(memo.text(), QString());
-    memo.appendLine(QStringLiteral("първи"));
-    memo.appendLine(QString());
-    memo.appendLine(QStringLiteral("трети "));
+    memo.setLines({QStringLiteral("първи"), QString(), QStringLiteral("трети ")});
     EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("първи"), QString(), QStringLiteral("трети ")}));
     EXPECT_EQ(memo.text(), QStringLiteral("първи\n\nтрети "));
     memo.clearLines();
-    EXPECT_EQ(memo.lineCount(), 0);
+    EXPECT_TRUE(memo.lines().isEmpty());
     EXPECT_TRUE(memo.isEmpty());
 }
 
@@ -48,15 +46,6 @@ TEST(Memo, LinesKeepEveryCharacterButTheBreaks)
     memo.setLines(lines);
     EXPECT_EQ(memo.lines(), lines);
     EXPECT_EQ(memo.text(), lines.join(QLatin1Char('\n')));
-}
-
-TEST(Memo, FindIgnoresLetterCase)
-{
-    Memo memo;
-    memo.setLines({QStringLiteral("Компютър"), QStringLiteral("МНОГО добър"), QStringLiteral("много добър")});
-    EXPECT_EQ(memo.indexOf(QStringLiteral("много ДОБЪР")), 1);
-    EXPECT_EQ(memo.indexOf(QStringLiteral("компютър")), 0);
-    EXPECT_EQ(memo.indexOf(QStringLiteral("няма")), -1);
 }
 
 TEST(Memo, ReplacingTheLinesCannotBeUndone)

@@ -2,7 +2,9 @@
 
 // The main window on the offscreen platform with scripted boxes, and the few
 // user actions the window tests are written in.
-#include "shell/Unit1.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/form_controls.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
 #include "toolkit/choice_group.h"
@@ -31,7 +33,7 @@ protected:
     QString visibleScreen() const
     {
         QStringList shown;
-        for (QFrame* p : {form.Panel1, form.Panel2, form.Panel3, form.Panel4}) {
+        for (QFrame* p : {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4}) {
             if (!p->isHidden())
                 shown << p->objectName();
         }
@@ -62,8 +64,8 @@ protected:
 
     std::array<QLineEdit*, 8> edits() const
     {
-        return {form.Edit1, form.Edit2, form.Edit3, form.Edit4,
-                form.Edit5, form.Edit6, form.Edit7, form.Edit8};
+        return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4,
+                ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8};
     }
 
     // Types a complete customer into the eight fields.
@@ -80,9 +82,9 @@ protected:
     // Registers a customer from the customer data screen.
     void registerCustomer()
     {
-        trigger(form.N3);
+        trigger(ui.N3);
         typeCustomer();
-        click(form.Button1);
+        click(ui.Button1);
         ASSERT_TRUE(form.IsRegistered());
     }
 
@@ -94,6 +96,15 @@ protected:
         return texts;
     }
 
+    // Puts the window on one screen directly, as if the user had gone there.
+    void showOnly(QWidget* screen)
+    {
+        for (QFrame* p : {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4})
+            p->setVisible(p == screen);
+    }
+
     ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
+    purchases::Ledger ledger;
+    MainWindow form{dialogs, ledger};
+    FormControls ui{form};
 };

@@ -1,0 +1,52 @@
+#include "shell/catalog_screen.h"
+
+#include "catalog/search.h"
+#include "toolkit/choice_group.h"
+#include "toolkit/memo.h"
+
+CatalogScreen::CatalogScreen(const form1::CommandSink& sink, QWidget* parent)
+    : Screen("Panel2", sink, parent)
+{
+    hardDisk_ = control<toolkit::ChoiceGroup>("RadioGroup1");
+    ram_ = control<toolkit::ChoiceGroup>("RadioGroup2");
+    priceRange_ = control<toolkit::ChoiceGroup>("RadioGroup3");
+    articles_ = control<toolkit::ChoiceGroup>("RadioGroup4");
+    description_ = control<toolkit::Memo>("Memo2");
+
+    // The filters show texts only: the search reads which item is chosen.
+    hardDisk_->setItems(catalog::hardDiskItems());
+    ram_->setItems(catalog::ramItems());
+    priceRange_->setItems(catalog::priceItems());
+    articles_->setItems(catalog::fullArticleList());
+    chainTabStops();
+}
+
+CatalogScreen::Choice CatalogScreen::chosenArticle() const
+{
+    const int index = articles_->itemIndex();
+    return {catalog::ChosenArticle(articles_->items(), index), index};
+}
+
+void CatalogScreen::describeChosenArticle()
+{
+    const Choice chosen = chosenArticle();
+    if (chosen.article)
+        description_->setLines(catalog::descriptionLines(*chosen.article, chosen.index));
+}
+
+void CatalogScreen::search()
+{
+    description_->clearLines();
+    const auto lines = catalog::searchLines(hardDisk_->itemIndex(), ram_->itemIndex(),
+                                            priceRange_->itemIndex());
+    if (lines)
+        articles_->setItems(*lines);
+}
+
+void CatalogScreen::clearSearch()
+{
+    description_->clearLines();
+    for (toolkit::ChoiceGroup* group : {hardDisk_, ram_, priceRange_, articles_})
+        group->setItemIndex(-1);
+    articles_->setItems(catalog::fullArticleList());
+}

@@ -1,0 +1,220 @@
+#include "shell/main_window.h"
+
+#include "purchases/ledger.h"
+#include "shell/account_screen.h"
+#include "shell/adverts_screen.h"
+#include "shell/catalog_screen.h"
+#include "shell/customer_screen.h"
+#include "shell/form1_design.h"
+#include "shell/messages.h"
+#include "toolkit/dialogs.h"
+
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), purchases_(purchases)
+{
+    setObjectName(QLatin1StringView(form1::kWindow));
+    setWindowTitle(form1::kCaption.toString());
+    setFont(designFont());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(u"Form1Client"_s);
+    setCentralWidget(client);
+
+    const form1::CommandSink sink = [this](Command command, QObject* source) {
+        run(command, source);
+    };
+    customer_ = new CustomerScreen(sink, client);
+    catalog_ = new CatalogScreen(sink, client);
+    adverts_ = new AdvertsScreen(sink, client);
+    account_ = new AccountScreen(sink, client);
+
+    // One tab chain through the screens in the design's order; only the
+    // shown screen's controls take part.
+    std::array<form1::Screen*, 4> screens = {customer_, catalog_, adverts_, account_};
+    std::sort(screens.begin(), screens.end(),
+              [](auto* a, auto* b) { return a->tabOrder() < b->tabOrder(); });
+    for (size_t i = 1; i < screens.size(); ++i)
+        QWidget::setTabOrder(screens[i - 1]->lastTabStop(), screens[i]->firstTabStop());
+
+    buildMenus();
+
+    resize(form1::kClientWidth, form1::kClientHeight + menuBar_->sizeHint().height());
+    // Only platforms that let a program place its own windows get the
+    // designed position; Wayland, for one, does not.
+    if (QGuiApplication::platformName() == "xcb"_L1)
+        move(form1::kLeft, form1::kTop);
+}
+
+MainWindow::~MainWindow() = default;
+
+QFont MainWindow::designFont()
+{
+    // Any sans-serif face with Cyrillic glyphs stands in for the design's.
+    QFont font;
+    font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Arial"_s});
+    font.setPixelSize(form1::kFontPixelSize);
+    return font;
+}
+
+void MainWindow::buildMenus()
+{
+    menuBar_ = menuBar();
+    menuBar_->setObjectName(QLatin1StringView(form1::kMenuBar));
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName(QLatin1StringView(form1::kPopupMenu));
+
+    auto hasItems = [](const char* name) {
+        const auto all = form1::menus();
+        return std::any_of(all.begin(), all.end(),
+                           [name](const auto& m) { return qstrcmp(m.parent, name) == 0; });
+    };
+    auto menuNamed = [this](const char* name) {
+        QMenu* menu = menuBar_->findChild<QMenu*>(QLatin1StringView(name));
+        if (!menu)
+            qFatal("The menu design puts an item into %s, which is no menu on the bar", name);
+        return menu;
+    };
+    for (const form1::MenuDesign& m : form1::menus()) {
+        const QString caption = m.caption.toString();
+        QAction* action = nullptr;
+        if (qstrcmp(m.parent, form1::kMenuBar) == 0 && hasItems(m.name)) {
+            QMenu* menu = menuBar_->addMenu(caption);
+            menu->setObjectName(QLatin1StringView(m.name));
+            action = menu->menuAction();
+        } else if (qstrcmp(m.parent, form1::kMenuBar) == 0) {
+            action = menuBar_->addAction(caption);
+        } else if (qstrcmp(m.parent, form1::kPopupMenu) == 0) {
+            action = popupMenu_->addAction(caption);
+        } else {
+            action = menuNamed(m.parent)->addAction(caption);
+        }
+        action->setObjectName(QLatin1StringView(m.name));
+        if (m.command != Command::None) {
+            connect(action, &QAction::triggered, this,
+                    [this, action, command = m.command] { run(command, action); });
+        }
+    }
+
+    // F10 opens the menu bar from the keyboard, as Alt does.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar_->setFocus(Qt::ShortcutFocusReason);
+        menuBar_->setActiveAction(menuBar_->actions().constFirst());
+    });
+
+    // The window's context menu opens on a right click anywhere on it that
+    // has no menu of its own (text boxes keep their editing menu).
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { popupMenu_->popup(mapToGlobal(pos)); });
+}
+
+// Which slot carries out each command the design gives a control.
+void MainWindow::run(Command command, QObject* source)
+{
+    switch (command) {
+    case Command::None: break;
+    case Command::ShowAdverts: showAdverts(); break;
+    case Command::OpenRegistration: openRegistration(); break;
+    case Command::EnterCustomerData: enterCustomerData(); break;
+    case Command::ClearCustomerData: clearCustomerData(); break;
+    case Command::RedoRegistration: redoRegistration(); break;
+    case Command::OpenCatalog: openCatalog(); break;
+    case Command::OpenAccount: openAccount(); break;
+    case Command::OpenAccountFromCatalog: openAccountFromCatalog(); break;
+    case Command::DescribeArticle: catalog_->describeChosenArticle(); break;
+    case Command::Search: catalog_->search(); break;
+    case Command::ClearSearch: catalog_->clearSearch(); break;
+    case Command::AddToPurchases: addToPurchases(); break;
+    case Command::ShowBill: showBill(); break;
+    case Command::ReturnPurchases: returnPurchases(); break;
+    case Command::ChooseShop: adverts_->showShopChosenIn(source); break;
+    case Command::Exit: confirmExit(); break;
+    }
+}
+
+// ---- Screens and the registration gate -----------------------------------
+
+void MainWindow::ShowScreen(form1::Screen* screen)
+{
+    for (form1::Screen* s : std::initializer_list<form1::Screen*>{customer_, catalog_, adverts_, account_})
+        s->setVisible(s == screen);
+}
+
+bool MainWindow::IsRegistered() const { return customer_->hasSummary(); }
+
+// The screen is shown first, so that it stands behind the refusal.
+void MainWindow::ShowGatedScreen(form1::Screen* screen, QStringView refusal)
+{
+    ShowScreen(screen);
+    if (IsRegistered()) {
+        if (screen == account_)
+            account_->showCustomer(customer_->summary());
+        return;
+    }
+    dialogs_.message(refusal.toString());
+    ShowScreen(customer_);
+}
+
+void MainWindow::showAdverts() { ShowScreen(adverts_); }
+
+void MainWindow::openRegistration()
+{
+    ShowScreen(customer_);
+    EnterCustomerData(false);
+}
+
+void MainWindow::redoRegistration()
+{
+    ShowScreen(customer_);
+    customer_->clearData();
+}
+
+void MainWindow::openCatalog() { ShowGatedScreen(catalog_, messages::kNotRegistered); }
+void MainWindow::openAccount() { ShowGatedScreen(account_, messages::kNotRegistered); }
+void MainWindow::openAccountFromCatalog() { ShowGatedScreen(account_, messages::kMissingData); }
+
+// ---- Customer data ----------------------------------------------------------
+
+void MainWindow::EnterCustomerData(bool reportMissing)
+{
+    if (!customer_->enterData() && reportMissing)
+        dialogs_.message(messages::kMissingData.toString());
+}
+
+void MainWindow::enterCustomerData() { EnterCustomerData(true); }
+void MainWindow::clearCustomerData() { customer_->clearData(); }
+
+// ---- Purchases and the bill ---------------------------------------------------
+
+void MainWindow::addToPurchases()
+{
+    const CatalogScreen::Choice chosen = catalog_->chosenArticle();
+    if (const auto entry = purchases_.add(chosen.article, chosen.index))
+        account_->appendPurchase(*entry);
+}
+
+void MainWindow::showBill() { account_->showBill(purchases_.bill()); }
+
+void MainWindow::returnPurchases()
+{
+    purchases_.returnAll();
+    account_->clearPurchases();
+}
+
+// ---- Exit -----------------------------------------------------------------------
+
+void MainWindow::confirmExit()
+{
+    if (dialogs_.question(messages::kConfirmExit.toString()))
+        close();
+}

@@ -1,0 +1,173 @@
+#include "shell/screen.h"
+
+#include "shell/form1_design.h"
+#include "toolkit/choice_group.h"
+#include "toolkit/memo.h"
+#include "toolkit/picture_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace form1 {
+
+namespace {
+
+bool same(const char* a, const char* b) { return qstrcmp(a, b) == 0; }
+
+const ControlDesign* designOf(const char* name)
+{
+    const auto all = controls();
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [name](const ControlDesign& d) { return same(d.name, name); });
+    return it == all.end() ? nullptr : &*it;
+}
+
+QFrame* newPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return panel;
+}
+
+QWidget* newControl(const ControlDesign& d, QWidget* parent)
+{
+    const QString caption = d.caption.toString();
+    switch (d.kind) {
+    case Kind::Screen:
+    case Kind::Panel:
+        return newPanel(parent);
+    case Kind::Label:
+        return new QLabel(caption, parent);
+    case Kind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max()); // free text, no length limit
+        return edit;
+    }
+    case Kind::Memo:
+        return new toolkit::Memo(parent);
+    case Kind::Button:
+        return new QPushButton(caption, parent);
+    case Kind::ChoiceGroup: {
+        auto* group = new toolkit::ChoiceGroup(parent);
+        group->setTitle(caption);
+        return group;
+    }
+    case Kind::ListBox:
+        return new QListWidget(parent);
+    case Kind::Picture:
+        return new toolkit::PictureBox(parent);
+    }
+    return nullptr;
+}
+
+void place(QWidget& w, const ControlDesign& d)
+{
+    w.setObjectName(QLatin1StringView(d.name));
+    w.setGeometry(d.left, d.top, d.width, d.height);
+    if (auto* label = qobject_cast<QLabel*>(&w))
+        label->adjustSize(); // labels size themselves to their text
+    if (!d.visible)
+        w.hide();
+}
+
+void connectCommand(QWidget* w, Command command, const CommandSink& sink)
+{
+    if (command == Command::None)
+        return;
+    auto give = [w, command, sink] { sink(command, w); };
+    if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w))
+        QObject::connect(group, &toolkit::ChoiceGroup::choiceClicked, w, give);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        QObject::connect(button, &QAbstractButton::clicked, w, give);
+    else
+        qFatal("The design gives %s a command, but it is no button or choice group", qPrintable(w->objectName()));
+}
+
+} // namespace
+
+Screen::Screen(const char* name, const CommandSink& sink, QWidget* parent) : QFrame(parent)
+{
+    const ControlDesign* own = designOf(name);
+    if (!own || own->kind != Kind::Screen)
+        qFatal("The design has no screen named %s", name);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    place(*this, *own);
+    tabOrder_ = own->tab;
+
+    // Controls, parents first: the rows of a screen stand in creation order.
+    controls_.insert(objectName(), this);
+    for (const ControlDesign& d : controls()) {
+        QWidget* parentWidget = controls_.value(QLatin1StringView(d.parent));
+        if (!parentWidget || d.kind == Kind::Screen)
+            continue;
+        QWidget* w = newControl(d, parentWidget);
+        place(*w, d);
+        connectCommand(w, d.command, sink);
+        controls_.insert(w->objectName(), w);
+    }
+
+    for (const BuddyDesign& b : buddies()) {
+        if (!controls_.contains(QLatin1StringView(b.label)))
+            continue;
+        auto* label = control<QLabel>(b.label);
+        QWidget* named = control<QWidget>(b.control);
+        label->setBuddy(named);
+        // Only some of Qt's controls take their name from a buddy label.
+        named->setAccessibleName(label->text());
+    }
+    for (const AccessibleNameDesign& a : accessibleNames()) {
+        if (QWidget* w = controls_.value(QLatin1StringView(a.control)))
+            w->setAccessibleName(a.name.toString());
+    }
+}
+
+void Screen::chainTabStops()
+{
+    tabStops_.clear();
+    collectTabStops(objectName().toLatin1().constData());
+    for (size_t i = 1; i < tabStops_.size(); ++i)
+        QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
+}
+
+const std::vector<QWidget*>& Screen::tabStops() const
+{
+    if (tabStops_.empty())
+        qFatal("%s was used before its tab stops were chained", qPrintable(objectName()));
+    return tabStops_;
+}
+
+// The widgets that take part in the tab chain for the controls of `parent`: a
+// choice group's buttons, a panel's tab stops in its own order, or the control.
+void Screen::collectTabStops(const char* parent)
+{
+    std::vector<const ControlDesign*> children;
+    for (const ControlDesign& d : controls()) {
+        if (same(d.parent, parent) && d.tab != kNoTabStop)
+            children.push_back(&d);
+    }
+    std::stable_sort(children.begin(), children.end(),
+                     [](auto* a, auto* b) { return a->tab < b->tab; });
+    for (const ControlDesign* d : children) {
+        QWidget* w = control<QWidget>(d->name);
+        if (d->kind == Kind::Panel) {
+            collectTabStops(d->name);
+        } else if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w)) {
+            for (int i = 0; i < group->count(); ++i)
+                tabStops_.push_back(group->button(i));
+        } else {
+            tabStops_.push_back(w);
+        }
+    }
+}
+
+void Screen::designMismatch(const char* name, const char* type) const
+{
+    qFatal("The design has no %s named %s on %s", type, name, qPrintable(objectName()));
+}
+
+} // namespace form1
