@@ -2,15 +2,17 @@
 
 #include <QFile>
 
+using namespace Qt::StringLiterals;
+
 namespace assets {
 
 QString advertPicturePath(int number)
 {
     switch (number) {
     case 1:
-        return QStringLiteral(":/assets/advert1.jpg");
+        return u":/assets/advert1.jpg"_s;
     case 2:
-        return QStringLiteral(":/assets/advert2.jpg");
+        return u":/assets/advert2.jpg"_s;
     default:
         return {};
     }

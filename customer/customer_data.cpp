@@ -39,7 +39,7 @@ QString maskCardNumber(const QString& card)
         return card;
 
     const qsizetype hidden = QStringView(card).first(keepFrom).toUcs4().size();
-    return QString(hidden, QLatin1Char('*')) + card.mid(keepFrom);
+    return QString(hidden, u'*') + card.mid(keepFrom);
 }
 
 QStringList customerSummary(const Fields& fields)

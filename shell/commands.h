@@ -19,5 +19,5 @@ enum class Command {
     ShowBill,               // "Изходна сметка"
     ReturnPurchases,        // "Върни покупки"
     ChooseShop,             // a choice in a city's list of shops
-    Exit,                   // "Изход"
+    Exit,                   // "Изход"; stays last, the design check walks up to it
 };

@@ -1,5 +1,10 @@
 #include "shell/form1_design.h"
 
+#include <QByteArray>
+
+#include <algorithm>
+#include <iterator>
+
 namespace form1 {
 
 namespace {
@@ -111,5 +116,11 @@ std::span<const ControlDesign> controls() { return kControls; }
 std::span<const MenuDesign> menus() { return kMenus; }
 std::span<const BuddyDesign> buddies() { return kBuddies; }
 std::span<const AccessibleNameDesign> accessibleNames() { return kAccessibleNames; }
+
+bool hasMenuItems(const char* name)
+{
+    return std::any_of(std::begin(kMenus), std::end(kMenus),
+                       [name](const MenuDesign& m) { return qstrcmp(m.parent, name) == 0; });
+}
 
 } // namespace form1

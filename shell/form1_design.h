@@ -68,4 +68,8 @@ std::span<const MenuDesign> menus();
 std::span<const BuddyDesign> buddies();
 std::span<const AccessibleNameDesign> accessibleNames();
 
+// Whether the design puts items into the menu `name` (a menu on the bar with
+// none is a command of its own).
+bool hasMenuItems(const char* name);
+
 } // namespace form1

@@ -72,11 +72,6 @@ void MainWindow::buildMenus()
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QLatin1StringView(form1::kPopupMenu));
 
-    auto hasItems = [](const char* name) {
-        const auto all = form1::menus();
-        return std::any_of(all.begin(), all.end(),
-                           [name](const auto& m) { return qstrcmp(m.parent, name) == 0; });
-    };
     auto menuNamed = [this](const char* name) {
         QMenu* menu = menuBar_->findChild<QMenu*>(QLatin1StringView(name));
         if (!menu)
@@ -86,7 +81,7 @@ void MainWindow::buildMenus()
     for (const form1::MenuDesign& m : form1::menus()) {
         const QString caption = m.caption.toString();
         QAction* action = nullptr;
-        if (qstrcmp(m.parent, form1::kMenuBar) == 0 && hasItems(m.name)) {
+        if (qstrcmp(m.parent, form1::kMenuBar) == 0 && form1::hasMenuItems(m.name)) {
             QMenu* menu = menuBar_->addMenu(caption);
             menu->setObjectName(QLatin1StringView(m.name));
             action = menu->menuAction();
@@ -104,6 +99,11 @@ void MainWindow::buildMenus()
         }
     }
 
+    openMenusFromKeyboardAndRightClick();
+}
+
+void MainWindow::openMenusFromKeyboardAndRightClick()
+{
     // F10 opens the menu bar from the keyboard, as Alt does.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuKey, &QShortcut::activated, this, [this] {

@@ -61,6 +61,7 @@ private Q_SLOTS:
 private:
     void run(Command command, QObject* source);
     void buildMenus();
+    void openMenusFromKeyboardAndRightClick();
     void ShowScreen(form1::Screen* screen);
     void ShowGatedScreen(form1::Screen* screen, QStringView refusal);
     void EnterCustomerData(bool reportMissing);

@@ -99,7 +99,13 @@ Screen::Screen(const char* name, const CommandSink& sink, QWidget* parent) : QFr
     place(*this, *own);
     tabOrder_ = own->tab;
 
-    // Controls, parents first: the rows of a screen stand in creation order.
+    createControls(sink);
+    nameControls();
+}
+
+// Controls, parents first: the rows of a screen stand in creation order.
+void Screen::createControls(const CommandSink& sink)
+{
     controls_.insert(objectName(), this);
     for (const ControlDesign& d : controls()) {
         QWidget* parentWidget = controls_.value(QLatin1StringView(d.parent));
@@ -110,7 +116,11 @@ Screen::Screen(const char* name, const CommandSink& sink, QWidget* parent) : QFr
         connectCommand(w, d.command, sink);
         controls_.insert(w->objectName(), w);
     }
+}
 
+// What assistive technology hears for each control: its label or its own name.
+void Screen::nameControls()
+{
     for (const BuddyDesign& b : buddies()) {
         if (!controls_.contains(QLatin1StringView(b.label)))
             continue;

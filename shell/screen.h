@@ -49,6 +49,8 @@ protected:
     }
 
 private:
+    void createControls(const CommandSink& sink);
+    void nameControls();
     const std::vector<QWidget*>& tabStops() const;
     void collectTabStops(const char* parent);
     [[noreturn]] void designMismatch(const char* name, const char* type) const;

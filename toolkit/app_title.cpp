@@ -8,7 +8,7 @@ namespace toolkit {
 QString applicationTitleFor(const QString& executablePath)
 {
     QString name = QFileInfo(executablePath).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const qsizetype dot = name.indexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
     if (name.isEmpty())

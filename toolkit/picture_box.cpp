@@ -13,7 +13,7 @@ namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     auto* box = qobject_cast<PictureBox*>(object);
-    if (box && className == QLatin1String(PictureBox::staticMetaObject.className()))
+    if (box && className == QLatin1StringView(PictureBox::staticMetaObject.className()))
         return new QAccessibleWidget(box, QAccessible::Graphic);
     return nullptr;
 }

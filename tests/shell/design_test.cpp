@@ -1,0 +1,90 @@
+// The design table and the screen classes that take their controls from it.
+#include "shell/form1_design.h"
+#include "shell/screen.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string> controlNames()
+{
+    std::set<std::string> names;
+    for (const form1::ControlDesign& d : form1::controls())
+        names.insert(d.name);
+    return names;
+}
+
+TEST(DesignTable, NamesAreUniqueAndEveryParentIsAControlBefore)
+{
+    std::set<std::string> seen{form1::kWindow};
+    for (const form1::ControlDesign& d : form1::controls()) {
+        EXPECT_TRUE(seen.count(d.parent)) << d.name << " stands in " << d.parent;
+        EXPECT_TRUE(seen.insert(d.name).second) << d.name << " twice";
+    }
+}
+
+TEST(DesignTable, LabelsAndAccessibleNamesNameControlsThatExist)
+{
+    const std::set<std::string> names = controlNames();
+    for (const form1::BuddyDesign& b : form1::buddies()) {
+        EXPECT_TRUE(names.count(b.label)) << b.label;
+        EXPECT_TRUE(names.count(b.control)) << b.control;
+    }
+    for (const form1::AccessibleNameDesign& a : form1::accessibleNames())
+        EXPECT_TRUE(names.count(a.control)) << a.control;
+}
+
+// A command no control or menu item gives would be a slot nobody can reach.
+TEST(DesignTable, EveryCommandIsGivenByAControlOrAMenuItem)
+{
+    std::set<Command> given;
+    for (const form1::ControlDesign& d : form1::controls())
+        given.insert(d.command);
+    for (const form1::MenuDesign& m : form1::menus())
+        given.insert(m.command);
+    for (int c = static_cast<int>(Command::None) + 1; c <= static_cast<int>(Command::Exit); ++c)
+        EXPECT_TRUE(given.count(static_cast<Command>(c))) << "command " << c;
+}
+
+TEST(DesignTable, OnlyButtonsAndChoiceGroupsGiveCommands)
+{
+    for (const form1::ControlDesign& d : form1::controls()) {
+        if (d.command != Command::None) {
+            EXPECT_TRUE(d.kind == form1::Kind::Button || d.kind == form1::Kind::ChoiceGroup)
+                << d.name;
+        }
+    }
+}
+
+// A screen class that asks for a control by a name its screen does not have,
+// or for a control of another kind.
+class MisnamedScreen final : public form1::Screen {
+public:
+    explicit MisnamedScreen(const char* screen, const char* button)
+        : Screen(screen, [](Command, QObject*) {}, nullptr)
+    {
+        control<QPushButton>(button);
+    }
+};
+
+TEST(DesignCheckDeathTest, AScreenTheDesignDoesNotAgreeWithStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(MisnamedScreen("Panel1", "Button99"), "no QPushButton named Button99");
+    EXPECT_DEATH(MisnamedScreen("Panel1", "Edit1"), "no QPushButton named Edit1");
+    EXPECT_DEATH(MisnamedScreen("Panel1", "Button3"), "no QPushButton named Button3 on Panel1");
+    EXPECT_DEATH(MisnamedScreen("Panel9", "Button1"), "no screen named Panel9");
+}
+
+TEST(DesignCheck, AScreenThatAgreesWithTheDesignIsBuilt)
+{
+    MisnamedScreen screen("Panel1", "Button1");
+    EXPECT_EQ(screen.objectName(), QStringLiteral("Panel1"));
+}
+
+} // namespace
