@@ -86,10 +86,10 @@ InstantDialogs* dialogs = nullptr;
 PaintCounter* paintCounter = nullptr;
 // A window with the purchases it records, and its controls by name.
 struct Window {
-    explicit Window(toolkit::Dialogs& boxes) : form(boxes, purchases), ui(form) {}
+    explicit Window(toolkit::Dialogs& boxes) : form(boxes, purchases) {}
     purchases::Ledger purchases;
     MainWindow form;
-    FormControls ui;
+    FormControls ui; // once the window is shown and every screen built
 };
 
 std::unique_ptr<Window> form;
@@ -136,6 +136,8 @@ std::unique_ptr<Window> freshWindow()
 {
     auto window = std::make_unique<Window>(*dialogs);
     showAndWait(window->form);
+    waitForAllScreens(window->form);
+    window->ui = FormControls(window->form);
     return window;
 }
 
@@ -594,6 +596,8 @@ int main(int argc, char** argv)
 
     form = std::make_unique<Window>(boxes);
     showAndWait(form->form);
+    waitForAllScreens(form->form);
+    form->ui = FormControls(form->form);
 
     registerCatalog();
     registerPurchases();

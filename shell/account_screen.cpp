@@ -11,7 +11,7 @@ AccountScreen::AccountScreen(const form1::CommandSink& sink, QWidget* parent)
     customer_ = control<toolkit::Memo>("memo9");
     purchases_ = control<QListWidget>("ListBox1");
     bill_ = control<QLabel>("Label12");
-    chainTabStops();
+    listTabStops();
 }
 
 void AccountScreen::showCustomer(const QStringList& summary) { customer_->setLines(summary); }

@@ -27,7 +27,7 @@ AdvertsScreen::AdvertsScreen(const form1::CommandSink& sink, QWidget* parent)
 
     control<toolkit::PictureBox>("Image1")->setPicture(adverts::firstPicture(), adverts::decodePicture);
     control<toolkit::PictureBox>("Image2")->setPicture(adverts::secondPicture(), adverts::decodePicture);
-    chainTabStops();
+    listTabStops();
 }
 
 void AdvertsScreen::showShopChosenIn(const QObject* city)

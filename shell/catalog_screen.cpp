@@ -18,7 +18,7 @@ CatalogScreen::CatalogScreen(const form1::CommandSink& sink, QWidget* parent)
     ram_->setItems(catalog::ramItems());
     priceRange_->setItems(catalog::priceItems());
     articles_->setItems(catalog::fullArticleList());
-    chainTabStops();
+    listTabStops();
 }
 
 CatalogScreen::Choice CatalogScreen::chosenArticle() const

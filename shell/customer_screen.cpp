@@ -13,7 +13,7 @@ CustomerScreen::CustomerScreen(const form1::CommandSink& sink, QWidget* parent)
     for (size_t i = 0; i < fields_.size(); ++i)
         fields_[i] = control<QLineEdit>(fieldEdits[i]);
     summary_ = control<toolkit::Memo>("memo1");
-    chainTabStops();
+    listTabStops();
 }
 
 bool CustomerScreen::enterData()

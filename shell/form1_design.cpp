@@ -103,6 +103,10 @@ constexpr BuddyDesign kBuddies[] = {
 };
 
 constexpr AccessibleNameDesign kAccessibleNames[] = {
+    {"Panel1", u"Регистрация"},
+    {"Panel2", u"Каталог"},
+    {"Panel3", u"Реклама"},
+    {"Panel4", u"Сметка"},
     {"memo1",  u"Данни на потребителя"},
     {"Memo2",  u"Описание на артикула"},
     {"Image1", u"Рекламна снимка: сапун, пяна и гъба"},

@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,22 +31,10 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
     client->setObjectName(u"Form1Client"_s);
     setCentralWidget(client);
 
-    const form1::CommandSink sink = [this](Command command, QObject* source) {
-        run(command, source);
-    };
-    customer_ = new CustomerScreen(sink, client);
-    catalog_ = new CatalogScreen(sink, client);
-    adverts_ = new AdvertsScreen(sink, client);
-    account_ = new AccountScreen(sink, client);
-
-    // One tab chain through the screens in the design's order; only the
-    // shown screen's controls take part.
-    std::array<form1::Screen*, 4> screens = {customer_, catalog_, adverts_, account_};
-    std::sort(screens.begin(), screens.end(),
-              [](auto* a, auto* b) { return a->tabOrder() < b->tabOrder(); });
-    for (size_t i = 1; i < screens.size(); ++i)
-        QWidget::setTabOrder(screens[i - 1]->lastTabStop(), screens[i]->firstTabStop());
-
+    // Only the start screen is built before the first frame; the other three
+    // follow as soon as it is on screen, or at once when a command needs them.
+    adverts_ = new AdvertsScreen(commandSink(), client);
+    chainTabStops();
     buildMenus();
 
     resize(form1::kClientWidth, form1::kClientHeight + menuBar_->sizeHint().height());
@@ -55,6 +45,61 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
 }
 
 MainWindow::~MainWindow() = default;
+
+form1::CommandSink MainWindow::commandSink()
+{
+    return [this](Command command, QObject* source) { run(command, source); };
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!customer_ && !screensQueued_) {
+        screensQueued_ = true;
+        // Queued, so that the frame being painted reaches the screen first.
+        QTimer::singleShot(0, this, &MainWindow::buildRemainingScreens);
+    }
+}
+
+void MainWindow::buildRemainingScreens()
+{
+    if (customer_)
+        return;
+    QWidget* client = centralWidget();
+    customer_ = new CustomerScreen(commandSink(), client);
+    catalog_ = new CatalogScreen(commandSink(), client);
+    account_ = new AccountScreen(commandSink(), client);
+
+    // The screens stand among the window's children, and so before assistive
+    // technology, in the design's order, whichever was built first.
+    for (form1::Screen* s : screens())
+        s->raise();
+
+    chainTabStops();
+}
+
+// One tab chain through the screens built so far, in the design's order; only
+// the shown screen's controls take part.
+void MainWindow::chainTabStops()
+{
+    std::vector<form1::Screen*> built;
+    for (form1::Screen* s : screens()) {
+        if (s)
+            built.push_back(s);
+    }
+    std::sort(built.begin(), built.end(),
+              [](auto* a, auto* b) { return a->tabOrder() < b->tabOrder(); });
+    std::vector<QWidget*> chain;
+    for (form1::Screen* s : built)
+        chain.insert(chain.end(), s->tabStops().begin(), s->tabStops().end());
+    for (size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+std::array<form1::Screen*, 4> MainWindow::screens() const
+{
+    return {customer_, catalog_, adverts_, account_};
+}
 
 QFont MainWindow::designFont()
 {
@@ -121,6 +166,7 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 // Which slot carries out each command the design gives a control.
 void MainWindow::run(Command command, QObject* source)
 {
+    buildRemainingScreens();
     switch (command) {
     case Command::None: break;
     case Command::ShowAdverts: showAdverts(); break;
@@ -144,13 +190,23 @@ void MainWindow::run(Command command, QObject* source)
 
 // ---- Screens and the registration gate -----------------------------------
 
+// The keyboard focus moves along: it never stays behind on a hidden screen.
 void MainWindow::ShowScreen(form1::Screen* screen)
 {
-    for (form1::Screen* s : std::initializer_list<form1::Screen*>{customer_, catalog_, adverts_, account_})
-        s->setVisible(s == screen);
+    const std::array<form1::Screen*, 4> all = screens();
+    for (form1::Screen* s : all) {
+        if (s != screen && !s->isHidden())
+            s->rememberFocus();
+    }
+    screen->show();
+    screen->focusControl();
+    for (form1::Screen* s : all) {
+        if (s != screen)
+            s->hide();
+    }
 }
 
-bool MainWindow::IsRegistered() const { return customer_->hasSummary(); }
+bool MainWindow::IsRegistered() const { return customer_ && customer_->hasSummary(); }
 
 // The screen is shown first, so that it stands behind the refusal.
 void MainWindow::ShowGatedScreen(form1::Screen* screen, QStringView refusal)

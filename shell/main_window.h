@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/commands.h"
+#include "shell/screen.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -10,9 +11,6 @@
 class QMenu;
 class QMenuBar;
 
-namespace form1 {
-class Screen;
-}
 namespace purchases {
 class Ledger;
 }
@@ -58,7 +56,14 @@ private Q_SLOTS:
     void returnPurchases();
     void confirmExit();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    form1::CommandSink commandSink();
+    void buildRemainingScreens();
+    void chainTabStops();
+    std::array<form1::Screen*, 4> screens() const;
     void run(Command command, QObject* source);
     void buildMenus();
     void openMenusFromKeyboardAndRightClick();
@@ -75,4 +80,5 @@ private:
     AccountScreen* account_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    bool screensQueued_ = false;
 };

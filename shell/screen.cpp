@@ -136,18 +136,16 @@ void Screen::nameControls()
     }
 }
 
-void Screen::chainTabStops()
+void Screen::listTabStops()
 {
     tabStops_.clear();
     collectTabStops(objectName().toLatin1().constData());
-    for (size_t i = 1; i < tabStops_.size(); ++i)
-        QWidget::setTabOrder(tabStops_[i - 1], tabStops_[i]);
 }
 
 const std::vector<QWidget*>& Screen::tabStops() const
 {
     if (tabStops_.empty())
-        qFatal("%s was used before its tab stops were chained", qPrintable(objectName()));
+        qFatal("%s was used before its tab stops were listed", qPrintable(objectName()));
     return tabStops_;
 }
 
@@ -173,6 +171,30 @@ void Screen::collectTabStops(const char* parent)
             tabStops_.push_back(w);
         }
     }
+}
+
+void Screen::rememberFocus()
+{
+    QWidget* focus = window()->focusWidget();
+    if (focus && isAncestorOf(focus))
+        lastFocus_ = focus;
+}
+
+void Screen::focusControl()
+{
+    const QWidget* current = window()->focusWidget();
+    if (current && isAncestorOf(current) && current->isVisibleTo(this))
+        return; // already here
+    auto takesFocus = [this](const QWidget* w) {
+        return w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* target = takesFocus(lastFocus_) ? lastFocus_.data() : nullptr;
+    for (auto it = tabStops().begin(); !target && it != tabStops().end(); ++it) {
+        if (takesFocus(*it))
+            target = *it;
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void Screen::designMismatch(const char* name, const char* type) const

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -22,11 +23,17 @@ class Screen : public QFrame {
     Q_OBJECT
 
 public:
-    // The first and last of the screen's tab stops, in the design's order.
-    QWidget* firstTabStop() const { return tabStops().front(); }
-    QWidget* lastTabStop() const { return tabStops().back(); }
-    // The screen's place in the window's tab order.
+    // The widgets the Tab key stops at on this screen, in the design's order,
+    // and the screen's place in the window's tab order.
+    const std::vector<QWidget*>& tabStops() const;
     int tabOrder() const { return tabOrder_; }
+
+    // Keeps the control that has the keyboard focus on this screen, so that
+    // focusControl() can return to it.
+    void rememberFocus();
+    // Puts the keyboard focus on the control that last had it here, or on the
+    // first control that takes it from the keyboard.
+    void focusControl();
 
 protected:
     Screen(const char* name, const CommandSink& sink, QWidget* parent);
@@ -35,9 +42,9 @@ protected:
     // classes must agree: a name the screen does not have, or a control of
     // another kind, stops the program while the window is being built, in
     // every build type, so that no test can pass with it.
-    // Puts the screen's tab stops in the design's order. A derived class calls
-    // it last in its constructor, once its choice groups have their items.
-    void chainTabStops();
+    // Lists the screen's tab stops in the design's order. A derived class
+    // calls it last in its constructor, once its choice groups have items.
+    void listTabStops();
 
     template <class T>
     T* control(const char* name) const
@@ -51,13 +58,13 @@ protected:
 private:
     void createControls(const CommandSink& sink);
     void nameControls();
-    const std::vector<QWidget*>& tabStops() const;
     void collectTabStops(const char* parent);
     [[noreturn]] void designMismatch(const char* name, const char* type) const;
 
     QHash<QString, QWidget*> controls_;
     std::vector<QWidget*> tabStops_;
     int tabOrder_ = 0;
+    QPointer<QWidget> lastFocus_;
 };
 
 } // namespace form1

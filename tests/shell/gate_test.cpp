@@ -52,7 +52,16 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     // Button11 clears the registration by itself; everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
     const QStringList memo9Before = ui.memo9->lines();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     run(nav);
+
+    // The keyboard focus went along to the screen now shown.
+    const QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(form.findChild<QWidget*>(visibleScreen())->isAncestorOf(focus))
+        << focus->objectName().toStdString() << " has the focus";
+    EXPECT_TRUE(focus->isVisible());
 
     const bool refused = nav.refusal && !registered;
     if (refused) {

@@ -132,7 +132,6 @@ protected:
         form_.reset();
         purchases_ = purchases::Ledger();
         form_ = std::make_unique<MainWindow>(dialogs_, purchases_);
-        ui_ = std::make_unique<FormControls>(*form_);
         dialogs_.probe = [this] {
             behindRegistered_.push_back(form_->IsRegistered());
             return visibleScreen();
@@ -141,6 +140,8 @@ protected:
         behindRegistered_.clear();
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+        ASSERT_TRUE(waitForAllScreens(*form_));
+        ui_ = std::make_unique<FormControls>(*form_);
         memo2Typed_ = false;
     }
 

@@ -3,7 +3,8 @@
 // The main window's controls as tests reach them: by their object names, the
 // names the design table, assistive technology and the end-to-end scripts
 // use. A name the window does not have, or a control of another type, throws
-// when the controls are looked up, which fails the test at once.
+// when the controls are looked up, which fails the test at once. Look them up
+// once all four screens are built (see waitForAllScreens).
 #include "toolkit/choice_group.h"
 #include "toolkit/memo.h"
 #include "toolkit/picture_box.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 
 #include <stdexcept>
 #include <string>
@@ -30,13 +32,21 @@ T* controlNamed(const QObject& window, const char* name)
     return found;
 }
 
+// The window builds the screens other than the start screen once its first
+// frame is drawn; this waits for that, at most `ms` milliseconds.
+inline bool waitForAllScreens(const QObject& window, int ms = 5000)
+{
+    return QTest::qWaitFor([&] { return window.findChild<QFrame*>(QStringLiteral("Panel4")); }, ms);
+}
+
 struct FormControls {
-    explicit FormControls(const QObject& window) : w(window) {}
+    FormControls() = default; // no window: every control is null
+    explicit FormControls(const QObject& window) : w(&window) {}
 
 private:
-    const QObject& w;
+    const QObject* w = nullptr;
     template <class T>
-    T* get(const char* name) const { return controlNamed<T>(w, name); }
+    T* get(const char* name) const { return w ? controlNamed<T>(*w, name) : nullptr; }
 
 public:
     // Screens.

@@ -27,6 +27,8 @@ protected:
         dialogs.probe = [this] { return visibleScreen(); };
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_TRUE(waitForAllScreens(form));
+        ui = FormControls(form);
     }
 
     // The name of the one visible screen, or a list of them if that fails.
@@ -106,5 +108,5 @@ protected:
     ScriptedDialogs dialogs;
     purchases::Ledger ledger;
     MainWindow form{dialogs, ledger};
-    FormControls ui{form};
+    FormControls ui; // set up once the window has built every screen
 };
