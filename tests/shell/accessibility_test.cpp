@@ -76,7 +76,6 @@ TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
 
 TEST_F(WindowTest, F10OpensTheMenuBar)
 {
-    form.activateWindow();
     form.Button12->setFocus();
     QTest::keyClick(&form, Qt::Key_F10);
     EXPECT_EQ(form.MainMenu1->activeAction(), form.N1->menuAction());
@@ -89,7 +88,6 @@ namespace {
 
 TEST_F(WindowTest, AltAloneOpensTheMenuBar)
 {
-    form.activateWindow();
     form.Button12->setFocus();
     QTest::keyPress(form.Button12, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(form.Button12, Qt::Key_Alt);

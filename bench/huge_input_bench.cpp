@@ -1,0 +1,219 @@
+// A megabyte of text in one customer field, through the window: the click on
+// "Въведи данни" (Button1), which writes the summary into memo1 and empties the
+// fields, and the move to the account screen (N6), which copies the summary
+// into memo9. Each is timed with the repaint it causes (posted events, layout
+// of what is shown, painting into the backing store), offscreen; the set-up
+// (the megabyte put into the field, the window back on the customer screen)
+// is untimed.
+//
+// Three texts: words of several scripts with blanks between them, emoji,
+// direction marks and a control character now and then (as a paste from
+// anywhere); plain Cyrillic words; and the card field's megabyte of digits,
+// which the summary masks into one unbroken run of '*'.
+//
+// "Time" is the mean wall time per click (manual time), cpu_ms the mean CPU
+// time of the GUI thread per click (the steadier figure on a busy machine).
+//
+//   huge_input_bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N]
+#include "customer/customer_data.h"
+#include "support/offscreen_app.h"
+#include "shell/Unit1.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/memo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr qsizetype kMegabyte = qsizetype{1} << 20;
+
+class InstantDialogs final : public toolkit::Dialogs {
+public:
+    void message(const QString&) override { ++messages; }
+    bool question(const QString&) override { return false; }
+    int messages = 0;
+};
+
+InstantDialogs* dialogs = nullptr;
+std::unique_ptr<TForm1> form;
+
+// Runs what the event loop has pending, then the window's pending repaint at
+// once (the platform would deliver it a few milliseconds later from a timer).
+void settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(form.get(), &request);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+double threadCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+QString fromUcs4(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString repeatedWords(std::initializer_list<std::u32string_view> words)
+{
+    QString text;
+    text.reserve(kMegabyte + 64);
+    for (std::size_t i = 0; text.size() < kMegabyte; ++i) {
+        text += fromUcs4(*(words.begin() + i % words.size()));
+        text += QLatin1Char(' ');
+    }
+    text.truncate(kMegabyte);
+    return text;
+}
+
+QString mixedText()
+{
+    return repeatedWords({
+        U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"שלום", U"\u200Fעברית\u200E",
+        U"مرحبا", U"١٢٣", U"\U0001F642", U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
+        U"\U0001F1E7\U0001F1EC", U"e\u0301", U"\u202Eобратно\u202C", U"\x01", U"\t", U"0888123456",
+    });
+}
+
+QString cyrillicText()
+{
+    return repeatedWords({U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"Русе"});
+}
+
+QString cardDigits()
+{
+    QString text;
+    while (text.size() < kMegabyte)
+        text += QStringLiteral("4111 1111 1111 1111 ");
+    text.truncate(kMegabyte);
+    return text;
+}
+
+std::array<QLineEdit*, 8> edits()
+{
+    TForm1& f = *form;
+    return {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit7, f.Edit8};
+}
+
+// The customer screen with a short customer in the fields, `big` in field
+// `field`.
+void fillWith(int field, const QString& big)
+{
+    static const std::array<const char16_t*, 8> values {
+        u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
+        u"4111111111111111", u"12"};
+    form->N3Click();
+    for (int i = 0; i < 8; ++i)
+        edits()[size_t(i)]->setText(i == field ? big : QString::fromUtf16(values[size_t(i)]));
+    settle();
+}
+
+enum class Step { Enter, CopyToAccount };
+
+void run(benchmark::State& state, Step step, int field, const QString& big)
+{
+    double cpu = 0;
+    for (auto _ : state) {
+        fillWith(field, big);
+        if (step == Step::CopyToAccount) {
+            form->Button1->click();
+            settle();
+        }
+        const int messagesBefore = dialogs->messages;
+        const double cpuStart = threadCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        if (step == Step::Enter)
+            form->Button1->click();
+        else
+            form->N6->trigger();
+        settle();
+        const auto stop = std::chrono::steady_clock::now();
+        cpu += threadCpuSeconds() - cpuStart;
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        if (dialogs->messages != messagesBefore || !form->IsRegistered())
+            state.SkipWithError("the summary was not entered");
+        if (step == Step::CopyToAccount
+            && (form->Panel4->isHidden() || form->memo9->text() != form->memo1->text()))
+            state.SkipWithError("the account screen does not show the copy");
+    }
+    state.counters["cpu_ms"] =
+        benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+void registerAll()
+{
+    struct Text {
+        const char* name;
+        int field;
+        QString (*make)();
+    };
+    static const Text texts[] = {
+        {"name/mixed", 0, mixedText},
+        {"name/cyrillic", 0, cyrillicText},
+        {"card/digits", customer::kCardField, cardDigits},
+    };
+    for (const Text& text : texts) {
+        const QString big = text.make();
+        for (const auto& [prefix, step] :
+             {std::pair {"Button1/", Step::Enter}, std::pair {"N6-copy/", Step::CopyToAccount}}) {
+            benchmark::RegisterBenchmark((prefix + std::string(text.name)).c_str(),
+                                         [step, field = text.field, big](benchmark::State& s) {
+                                             run(s, step, field, big);
+                                         })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::prepareOffscreenApp();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setFont(TForm1::designFont());
+
+    InstantDialogs boxes;
+    dialogs = &boxes;
+    form = std::make_unique<TForm1>(boxes);
+    form->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle();
+
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+
+    form.reset();
+    benchmark::Shutdown();
+    return 0;
+}
