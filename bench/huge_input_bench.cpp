@@ -6,10 +6,11 @@
 // (the megabyte put into the field, the window back on the customer screen)
 // is untimed.
 //
-// Three texts: words of several scripts with blanks between them, emoji,
-// direction marks and a control character now and then (as a paste from
-// anywhere); plain Cyrillic words; and the card field's megabyte of digits,
-// which the summary masks into one unbroken run of '*'.
+// Three texts, sized in kilobytes of 1024 characters: words of several
+// scripts with blanks between them, emoji, direction marks and a control
+// character now and then (as a paste from anywhere), a megabyte in the name
+// field; plain Cyrillic words in the name field; and digits in the card
+// field, which the summary masks into one unbroken run of '*'.
 //
 // "Time" is the mean wall time per click (manual time), cpu_ms the mean CPU
 // time of the GUI thread per click (the steadier figure on a busy machine).
@@ -40,7 +41,7 @@
 
 namespace {
 
-constexpr qsizetype kMegabyte = qsizetype{1} << 20;
+constexpr qsizetype kKilobyte = 1024;
 
 class InstantDialogs final : public toolkit::Dialogs {
 public:
@@ -76,38 +77,39 @@ QString fromUcs4(std::u32string_view text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString repeatedWords(std::initializer_list<std::u32string_view> words)
+// About `size` characters of the words, with a blank after each (the last
+// word whole, so that no surrogate pair is cut).
+QString repeatedWords(qsizetype size, std::initializer_list<std::u32string_view> words)
 {
     QString text;
-    text.reserve(kMegabyte + 64);
-    for (std::size_t i = 0; text.size() < kMegabyte; ++i) {
+    text.reserve(size + 64);
+    for (std::size_t i = 0; text.size() < size; ++i) {
         text += fromUcs4(*(words.begin() + i % words.size()));
         text += QLatin1Char(' ');
     }
-    text.truncate(kMegabyte);
     return text;
 }
 
-QString mixedText()
+QString mixedText(qsizetype size)
 {
-    return repeatedWords({
+    return repeatedWords(size, {
         U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"שלום", U"\u200Fעברית\u200E",
         U"مرحبا", U"١٢٣", U"\U0001F642", U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
         U"\U0001F1E7\U0001F1EC", U"e\u0301", U"\u202Eобратно\u202C", U"\x01", U"\t", U"0888123456",
     });
 }
 
-QString cyrillicText()
+QString cyrillicText(qsizetype size)
 {
-    return repeatedWords({U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"Русе"});
+    return repeatedWords(size, {U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"Русе"});
 }
 
-QString cardDigits()
+QString cardDigits(qsizetype size)
 {
     QString text;
-    while (text.size() < kMegabyte)
+    while (text.size() < size)
         text += QStringLiteral("4111 1111 1111 1111 ");
-    text.truncate(kMegabyte);
+    text.truncate(size);
     return text;
 }
 
@@ -162,29 +164,35 @@ void run(benchmark::State& state, Step step, int field, const QString& big)
         benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+// The argument is the field's size in kilobytes (1024 characters). The
+// masked card line is laid out in a time that grows with the square of its
+// length (see README.md here), so it is measured at a few smaller sizes too;
+// its megabyte takes minutes.
 void registerAll()
 {
     struct Text {
         const char* name;
         int field;
-        QString (*make)();
+        QString (*make)(qsizetype);
+        std::initializer_list<int> kilobytes;
     };
     static const Text texts[] = {
-        {"name/mixed", 0, mixedText},
-        {"name/cyrillic", 0, cyrillicText},
-        {"card/digits", customer::kCardField, cardDigits},
+        {"name/mixed", 0, mixedText, {1024}},
+        {"name/cyrillic", 0, cyrillicText, {256, 1024}},
+        {"card/digits", customer::kCardField, cardDigits, {16, 32, 64, 128}},
     };
     for (const Text& text : texts) {
-        const QString big = text.make();
         for (const auto& [prefix, step] :
              {std::pair {"Button1/", Step::Enter}, std::pair {"N6-copy/", Step::CopyToAccount}}) {
-            benchmark::RegisterBenchmark((prefix + std::string(text.name)).c_str(),
-                                         [step, field = text.field, big](benchmark::State& s) {
-                                             run(s, step, field, big);
-                                         })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
+            for (int kilobytes : text.kilobytes) {
+                const QString big = text.make(kilobytes * kKilobyte);
+                benchmark::RegisterBenchmark(
+                    (prefix + std::string(text.name) + "/" + std::to_string(kilobytes)).c_str(),
+                    [step, field = text.field, big](benchmark::State& s) { run(s, step, field, big); })
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+            }
         }
     }
 }
