@@ -23,6 +23,7 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
+#include "support/offscreen_app.h"
 #include "support/result_table.h"
 #include "toolkit/choice_group.h"
 #include "toolkit/dialogs.h"
@@ -561,19 +562,6 @@ void takeOwnArguments(int& argc, char** argv)
     argc = out;
 }
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform says this once per window shown; nothing to see.
-void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (text.contains(QStringLiteral("propagateSizeHints")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -583,9 +571,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
 
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    previousHandler = qInstallMessageHandler(quietMessages);
-    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    bench::prepareOffscreenApp();
     QApplication app(argc, argv);
 
     InstantDialogs boxes;

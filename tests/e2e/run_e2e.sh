@@ -21,7 +21,7 @@ fi
 
 if [[ "${1:-}" != "--inner" && -z "${MAGAZIN_E2E_INNER:-}" ]]; then
   export MAGAZIN_E2E_INNER=1
-  exec timeout --kill-after=10 150 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+  exec timeout --kill-after=10 330 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
     dbus-run-session -- "$0" "$exe" "$script"
 fi
 
@@ -33,21 +33,26 @@ export NO_AT_BRIDGE=0
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
 # In a sanitizer build the program must also end without a leak report
-# (LeakSanitizer then changes the exit code).
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1" "$exe" &
+# (LeakSanitizer then changes the exit code). The one leak suppressed is
+# libdbus's, explained in the suppressions file.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1" \
+  LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-suppressions.txt" "$exe" &
 app=$!
 cleanup() { kill "$app" "$bus" 2>/dev/null; wait 2>/dev/null; }
 trap cleanup EXIT
 
-PYTHONPATH="$here" timeout 120 /usr/bin/python3 "$script" ${MAGAZIN_E2E_ARGS:-}
+# Bounded generously: the sanitizer build on a loaded machine is slow.
+PYTHONPATH="$here" timeout 240 /usr/bin/python3 "$script" ${MAGAZIN_E2E_ARGS:-}
 driver=$?
 if [[ $driver -ne 0 ]]; then
   echo "the driver failed (exit $driver)" >&2
   exit 1
 fi
 
-# The program must end by itself, with exit code 0.
-for _ in $(seq 1 100); do
+# The program must end by itself, with exit code 0. On a busy machine the
+# sanitizer build takes a while to end (the leak check runs at the exit), so
+# the bound is generous; the loop ends as soon as the program does.
+for _ in $(seq 1 600); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done

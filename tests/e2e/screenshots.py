@@ -4,7 +4,6 @@ typical state, into the folder given as the first argument."""
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -12,12 +11,24 @@ from atspi_driver import App
 
 
 def shoot(app, folder, name):
-    time.sleep(0.4)  # let the last change paint
+    """Saves the window as it looks once it has stopped changing: the window
+    paints a change a moment after it is made, so the screen is grabbed until
+    two grabs in a row agree."""
     frame = app.find("frame", "Form1")
     x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    last = [None]
+
+    def settled():
+        pixels = subprocess.run(["import", "-silent", "-window", "root", "-crop",
+                                 f"{w}x{h}+{x}+{y}", "+repage", "rgb:-"],
+                                check=True, capture_output=True).stdout
+        same, last[0] = pixels == last[0], pixels
+        return same
+
+    app.eventually(f"the {name} screen to stop changing", settled)
     path = os.path.join(folder, f"screen-{name}.png")
-    subprocess.run(["import", "-silent", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}",
-                    "+repage", path], check=True)
+    subprocess.run(["convert", "-size", f"{w}x{h}", "-depth", "8", "rgb:-", path],
+                   input=last[0], check=True)
     print("saved", path)
 
 
@@ -29,6 +40,7 @@ def main(folder):
     app.press_button("Премини към Регистрация")
     app.fill_customer()
     app.press_button("Въведи данни")
+    app.text_lines("Данни на потребителя", lambda l: len(l) == 10, "the summary")
     shoot(app, folder, "customer")
 
     app.press_button("Към Каталог")
@@ -43,7 +55,11 @@ def main(folder):
     shoot(app, folder, "catalog")
 
     app.press_button("Премини към Сметка")
+    app.eventually("the two purchases", lambda: (
+        len(app.list_items(app.find("list", "Покупки"))) > 9))
     app.press_button("Изходна сметка")
+    app.eventually("the bill", lambda: any(
+        n.name.isdigit() and int(n.name) > 130 for n in app.find_all("label")))
     shoot(app, folder, "account")
 
     app.menu("Изход", opens_box=True)

@@ -76,7 +76,6 @@ TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
 
 TEST_F(WindowTest, F10OpensTheMenuBar)
 {
-    form.activateWindow();
     ui.Button12->setFocus();
     QTest::keyClick(&form, Qt::Key_F10);
     EXPECT_EQ(ui.MainMenu1->activeAction(), ui.N1->menuAction());
@@ -89,7 +88,6 @@ namespace {
 
 TEST_F(WindowTest, AltAloneOpensTheMenuBar)
 {
-    form.activateWindow();
     ui.Button12->setFocus();
     QTest::keyPress(ui.Button12, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(ui.Button12, Qt::Key_Alt);

@@ -58,8 +58,10 @@ TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsIt)
 TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 {
     const QRect before = ui.Button12->geometry();
-    form.resize(form.width() + 200, form.height() + 100);
-    QCoreApplication::processEvents();
+    const QSize larger = form.size() + QSize(200, 100);
+    form.resize(larger);
+    // The platform carries out the resize a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == larger; }));
     EXPECT_EQ(ui.Button12->geometry(), before);
     EXPECT_EQ(ui.Panel3->geometry(), QRect(8, 8, 841, 521));
 }

@@ -29,6 +29,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
         ASSERT_TRUE(waitForAllScreens(form));
         ui = FormControls(form);
+        // Keyboard tests follow the focus, which the window has only once it
+        // is active; the platform reports that a moment after the show.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
     // The name of the one visible screen, or a list of them if that fails.

@@ -19,6 +19,10 @@ protected:
         group.setItems({QStringLiteral("едно"), QStringLiteral("две"), QStringLiteral("три")});
         group.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+        // The arrow keys move the focus, which an inactive window does not
+        // hand out.
+        group.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&group));
     }
 
     void clickItem(int index)

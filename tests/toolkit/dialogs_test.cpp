@@ -15,7 +15,7 @@
 namespace {
 
 // Runs `act` on the modal box once it is open. If no box opens, or the box is
-// still open after a few seconds, the test fails and the box is closed, so a
+// still open after half a minute, the test fails and the box is closed, so a
 // mistake never leaves the test waiting for a user.
 class BoxDriver {
 public:
@@ -37,7 +37,9 @@ public:
                 w->close();
         });
         poll_.start();
-        watchdog_.start(5000);
+        // Only a bound for a box that never closes: generous, so that a
+        // loaded machine under the sanitizers does not trip it.
+        watchdog_.start(30000);
     }
     bool sawBox() const { return seen_; }
 
