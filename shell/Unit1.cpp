@@ -9,6 +9,7 @@
 #include "toolkit/choice_group.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/memo.h"
+#include "toolkit/menu_bar_key.h"
 #include "toolkit/picture_box.h"
 
 #include <QFrame>
@@ -20,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -199,12 +199,7 @@ void TForm1::buildMenus()
         action->setObjectName(utf8(m.name));
     }
 
-    // F10 opens the menu bar from the keyboard, as Alt does.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        MainMenu1->setFocus(Qt::ShortcutFocusReason);
-        MainMenu1->setActiveAction(MainMenu1->actions().constFirst());
-    });
+    toolkit::addMenuBarKey(MainMenu1); // F10, as Alt
 
     // The window's context menu opens on a right click anywhere on it that
     // has no menu of its own (text boxes keep their editing menu).
