@@ -15,7 +15,7 @@ namespace toolkit {
 class ChoiceButton final : public QRadioButton {
 public:
     ChoiceButton(ChoiceGroup* group, int index)
-        : QRadioButton(group), group_(group), index_(index)
+        : QRadioButton(group->itemArea_), group_(group), index_(index)
     {
     }
 
@@ -77,8 +77,11 @@ private:
     int index_;
 };
 
-ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent) {}
-
+// The items sit on an unnamed area of their own rather than on the group
+// itself: Qt names every button placed directly on a captioned group after
+// the group, so a screen reader, which already speaks the group on the way
+// in, would speak its caption a second time with each item.
+ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent), itemArea_(new QWidget(this)) {}
 
 void ChoiceGroup::setItemIndex(int index)
 {
@@ -176,6 +179,7 @@ void ChoiceGroup::layoutButtons()
 {
     // The items share the space below the caption evenly, one row each, as
     // in a classic radio group.
+    itemArea_->setGeometry(rect());
     const int n = count();
     if (n == 0)
         return;

@@ -43,7 +43,7 @@ protected:
         QStringList parts;
         for (auto* g : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4}) {
             QString checked;
-            for (QAbstractButton* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
                 if (!b->isHidden())
                     checked += b->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
             }
