@@ -1,5 +1,7 @@
 #include "toolkit/choice_group.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -78,10 +80,52 @@ private:
 };
 
 // The items sit on an unnamed area of their own rather than on the group
-// itself: Qt names every button placed directly on a captioned group after
-// the group, so a screen reader, which already speaks the group on the way
-// in, would speak its caption a second time with each item.
-ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent), itemArea_(new QWidget(this)) {}
+// itself: Qt labels every button placed directly on a captioned group with
+// the group's caption, so a screen reader, which already speaks the group on
+// the way in, would speak the caption a second time with each item.
+namespace {
+
+class ItemArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// Qt would name an unnamed widget on a captioned group, and label it, after
+// the caption; the area has no name nor label, so assistive technology sees a
+// plain container (a screen reader passes over it).
+class ItemAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ItemAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(QAccessible::Relation(match & ~QAccessible::Label));
+    }
+};
+
+QAccessibleInterface* itemAreaInterface(const QString&, QObject* object)
+{
+    if (auto* area = dynamic_cast<ItemArea*>(object))
+        return new ItemAreaAccessible(area);
+    return nullptr;
+}
+
+QWidget* newItemArea(QWidget* group)
+{
+    static const bool installed = (QAccessible::installFactory(itemAreaInterface), true);
+    Q_UNUSED(installed);
+    return new ItemArea(group);
+}
+
+} // namespace
+
+ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent), itemArea_(newItemArea(this)) {}
 
 void ChoiceGroup::setItemIndex(int index)
 {

@@ -235,9 +235,13 @@ TEST_F(ChoiceGroupTest, TheCaptionNamesTheGroupOnceAndNoItem)
         EXPECT_EQ(item->role(), QAccessible::RadioButton);
         for (const auto& [label, relation] : item->relations(QAccessible::Label))
             EXPECT_NE(label->text(QAccessible::Name), QStringLiteral("Група"));
+        // Between the item and the group nothing else carries the caption.
         QAccessibleInterface* up = item->parent();
-        while (up && up->object() != &group)
+        while (up && up->object() != &group) {
+            EXPECT_EQ(up->text(QAccessible::Name), QString());
+            EXPECT_TRUE(up->relations(QAccessible::Label).isEmpty());
             up = up->parent();
+        }
         EXPECT_NE(up, nullptr) << "the item is not inside the group";
     }
 }
