@@ -28,9 +28,11 @@ struct MenuWindow {
         QMenu* start = window.menuBar()->addMenu(QStringLiteral("Начало"));
         command = start->addAction(QStringLiteral("Реклама"));
         window.menuBar()->addMenu(QStringLiteral("Каталог"))->addAction(QStringLiteral("Търсене"));
+        barCommand = window.menuBar()->addAction(QStringLiteral("Изход"));
         toolkit::addMenuBarKey(window.menuBar());
-        QObject::connect(command, &QAction::triggered,
-                         [this] { focusWhenRun = QApplication::focusWidget(); });
+        for (QAction* a : {command, barCommand})
+            QObject::connect(a, &QAction::triggered,
+                             [this] { focusWhenRun = QApplication::focusWidget(); });
         window.show();
         QApplication::setActiveWindow(&window);
         second->setFocus();
@@ -41,7 +43,8 @@ struct MenuWindow {
     QMainWindow window;
     QLineEdit* first = new QLineEdit;
     QLineEdit* second = new QLineEdit;
-    QAction* command = nullptr;
+    QAction* command = nullptr;    // in a menu
+    QAction* barCommand = nullptr; // on the menu bar itself
     QWidget* focusWhenRun = nullptr;
 };
 
@@ -109,6 +112,15 @@ TEST_P(MenuBarKey, ACommandRunsWithTheFocusBackInPlace)
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_EQ(w.focusWhenRun, w.second); // a box opened here returns the focus there
+    EXPECT_EQ(QApplication::focusWidget(), w.second);
+}
+
+TEST_P(MenuBarKey, ACommandOnTheBarRunsWithTheFocusBackInPlace)
+{
+    QTest::keyClick(w.bar(), Qt::Key_Left); // wraps round to the last entry
+    ASSERT_EQ(w.bar()->activeAction(), w.barCommand);
+    QTest::keyClick(w.bar(), Qt::Key_Return);
+    EXPECT_EQ(w.focusWhenRun, w.second);
     EXPECT_EQ(QApplication::focusWidget(), w.second);
 }
 
