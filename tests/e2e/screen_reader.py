@@ -4,19 +4,12 @@ once, a keyboard choice reported on the focused item, and the application's
 language. Keys are typed through the bus (as real key presses), answers
 are waited for, and the run ends with the exit question answered Yes."""
 
-import sys
-
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
-from atspi_driver import App, DriverError
+from atspi_driver import App, DriverError, check, run
 
 KEY_F10, KEY_ESCAPE, KEY_DOWN, KEY_RIGHT, KEY_RETURN = 0xFFC7, 0xFF1B, 0xFF54, 0xFF53, 0xFF0D
-
-
-def check(condition, message):
-    if not condition:
-        raise DriverError(message)
 
 
 def key(keysym):
@@ -152,8 +145,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except DriverError as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        sys.exit(1)
+    run(main)
