@@ -2,6 +2,8 @@
 # Installs the Debian packages that magazin needs and that are missing.
 #   scripts/deps.sh run    what building and running the program needs
 #   scripts/deps.sh test   that, plus what the tests and fuzzers need
+#   scripts/deps.sh orca   that, plus the Orca screen reader and what
+#                          scripts/orca-journey runs it with (by hand only)
 set -euo pipefail
 
 mode=${1:-run}
@@ -15,6 +17,9 @@ test_packages=(
   xvfb xauth dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream
   clang
+)
+orca_packages=(
+  orca speech-dispatcher xdotool matchbox-window-manager
 )
 
 sudo=()
@@ -39,8 +44,11 @@ install_missing() {
 }
 
 install_missing "${run_packages[@]}"
-if [[ $mode == test ]]; then
+if [[ $mode == test || $mode == orca ]]; then
   install_missing "${test_packages[@]}"
   # libFuzzer's runtime is packaged apart, per clang version.
   install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi
+if [[ $mode == orca ]]; then
+  install_missing "${orca_packages[@]}"
 fi

@@ -5,6 +5,7 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // The interface is Bulgarian whatever the user's locale; assistive
+    // technology reads the application's language from here.
+    QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
     // One font for the window and its boxes, so only one face is loaded.
     QApplication::setFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.

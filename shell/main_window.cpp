@@ -8,11 +8,11 @@
 #include "shell/form1_design.h"
 #include "shell/messages.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/menu_bar_key.h"
 
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -149,12 +149,8 @@ void MainWindow::buildMenus()
 
 void MainWindow::openMenusFromKeyboardAndRightClick()
 {
-    // F10 opens the menu bar from the keyboard, as Alt does.
-    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        menuBar_->setFocus(Qt::ShortcutFocusReason);
-        menuBar_->setActiveAction(menuBar_->actions().constFirst());
-    });
+    // F10 opens the menu bar from the keyboard, exactly as Alt does.
+    toolkit::addMenuBarKey(menuBar_);
 
     // The window's context menu opens on a right click anywhere on it that
     // has no menu of its own (text boxes keep their editing menu).

@@ -1,5 +1,7 @@
 #include "toolkit/choice_group.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -15,7 +17,7 @@ namespace toolkit {
 class ChoiceButton final : public QRadioButton {
 public:
     ChoiceButton(ChoiceGroup* group, int index)
-        : QRadioButton(group), group_(group), index_(index)
+        : QRadioButton(group->itemArea_), group_(group), index_(index)
     {
     }
 
@@ -77,8 +79,53 @@ private:
     int index_;
 };
 
-ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent) {}
+// The items sit on an unnamed area of their own rather than on the group
+// itself: Qt labels every button placed directly on a captioned group with
+// the group's caption, so a screen reader, which already speaks the group on
+// the way in, would speak the caption a second time with each item.
+namespace {
 
+class ItemArea final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// Qt would name an unnamed widget on a captioned group, and label it, after
+// the caption; the area has no name nor label, so assistive technology sees a
+// plain container (a screen reader passes over it).
+class ItemAreaAccessible final : public QAccessibleWidget {
+public:
+    explicit ItemAreaAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        return QAccessibleWidget::relations(QAccessible::Relation(match & ~QAccessible::Label));
+    }
+};
+
+QAccessibleInterface* itemAreaInterface(const QString&, QObject* object)
+{
+    if (auto* area = dynamic_cast<ItemArea*>(object))
+        return new ItemAreaAccessible(area);
+    return nullptr;
+}
+
+QWidget* newItemArea(QWidget* group)
+{
+    static const bool installed = (QAccessible::installFactory(itemAreaInterface), true);
+    Q_UNUSED(installed);
+    return new ItemArea(group);
+}
+
+} // namespace
+
+ChoiceGroup::ChoiceGroup(QWidget* parent) : QGroupBox(parent), itemArea_(newItemArea(this)) {}
 
 void ChoiceGroup::setItemIndex(int index)
 {
@@ -159,6 +206,7 @@ void ChoiceGroup::layoutButtons()
 {
     // The items share the space below the caption evenly, one row each, as
     // in a classic radio group.
+    itemArea_->setGeometry(rect());
     const int n = count();
     if (n == 0)
         return;

@@ -55,6 +55,7 @@ private:
     void syncButtons();
     void layoutButtons();
 
+    QWidget* itemArea_; // the buttons' parent
     QStringList items_;
     int index_ = -1;
     bool syncing_ = false; // the group itself is setting the buttons' states

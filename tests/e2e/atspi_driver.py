@@ -1,6 +1,7 @@
 """Drives the running magazin from outside, as a screen reader or GUI robot
 does: through the accessibility bus (AT-SPI)."""
 
+import sys
 import time
 
 import gi
@@ -22,6 +23,20 @@ SAMPLE_CUSTOMER = {
 
 class DriverError(AssertionError):
     pass
+
+
+def check(condition, message):
+    if not condition:
+        raise DriverError(message)
+
+
+def run(main):
+    """Runs a driver script; a failed step ends it with exit code 1."""
+    try:
+        main()
+    except DriverError as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        sys.exit(1)
 
 
 def _wait(what, probe, timeout=TIMEOUT):

@@ -2,16 +2,9 @@
 the real executable: adverts, registration, catalog, purchase, account, bill,
 and the exit question answered Yes."""
 
-import sys
-
-from atspi_driver import App, DriverError
+from atspi_driver import App, check, run
 
 SUMMARY_FIRST = "Данни На Потребителя"
-
-
-def check(condition, message):
-    if not condition:
-        raise DriverError(message)
 
 
 def main():
@@ -71,8 +64,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except DriverError as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -40,7 +40,7 @@ protected:
     // Every radio button of a group, shown or not, top to bottom.
     static QList<QAbstractButton*> allButtons(const toolkit::ChoiceGroup* group)
     {
-        return group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        return group->findChildren<QAbstractButton*>();
     }
 
     // The texts of the radio buttons the user sees in a group, top to bottom.

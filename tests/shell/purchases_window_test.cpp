@@ -43,7 +43,7 @@ protected:
         QStringList parts;
         for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
             QString checked;
-            for (QAbstractButton* b : g->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
                 if (!b->isHidden())
                     checked += b->isChecked() ? QLatin1Char('x') : QLatin1Char('.');
             }

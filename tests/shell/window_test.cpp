@@ -118,7 +118,9 @@ QStringList tabWalk(QWidget* start, int steps)
         QWidget* w = QApplication::focusWidget();
         if (!w)
             break;
-        auto* group = qobject_cast<toolkit::ChoiceGroup*>(w->parentWidget());
+        toolkit::ChoiceGroup* group = nullptr;
+        for (QWidget* up = w->parentWidget(); up && !group; up = up->parentWidget())
+            group = qobject_cast<toolkit::ChoiceGroup*>(up);
         names << (group ? group->objectName() : w->objectName());
         QTest::keyClick(w, Qt::Key_Tab);
     }

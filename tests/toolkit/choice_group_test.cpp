@@ -1,6 +1,7 @@
 // The choice group, driven by real mouse and keyboard events.
 #include "toolkit/choice_group.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,6 +222,29 @@ TEST_F(ChoiceGroupTest, OnlyOneButtonOfTheGroupIsATabStop)
     clickItem(2);
     EXPECT_EQ(tabStops(), 1);
     EXPECT_TRUE(group.button(2)->focusPolicy() & Qt::TabFocus);
+}
+
+// A screen reader speaks the group once on the way in; an item must not also
+// be labelled by the group's caption, or the caption is spoken twice.
+TEST_F(ChoiceGroupTest, TheCaptionNamesTheGroupOnceAndNoItem)
+{
+    QAccessibleInterface* groupIface = QAccessible::queryAccessibleInterface(&group);
+    EXPECT_EQ(groupIface->text(QAccessible::Name), QStringLiteral("Група"));
+    for (int i = 0; i < group.count(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group.button(i));
+        EXPECT_EQ(item->role(), QAccessible::RadioButton);
+        for (const auto& [label, relation] : item->relations(QAccessible::Label))
+            EXPECT_NE(label->text(QAccessible::Name), QStringLiteral("Група"));
+        // Between the item and the group nothing else carries the caption.
+        QAccessibleInterface* up = item->parent();
+        while (up && up->object() != &group) {
+            EXPECT_EQ(up->text(QAccessible::Name), QString());
+            EXPECT_TRUE(up->relations(QAccessible::Label).isEmpty());
+            up = up->parent();
+        }
+        EXPECT_NE(up, nullptr) << "the item is not inside the group";
+    }
 }
 
 } // namespace
