@@ -8,6 +8,7 @@
 #include "adverts/pictures.h"
 #include "toolkit/choice_group.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/enter_on_buttons.h"
 #include "toolkit/memo.h"
 #include "toolkit/picture_box.h"
 
@@ -101,6 +102,7 @@ TForm1::TForm1(toolkit::Dialogs& dialogs, QWidget* parent)
     buildFromDesign();
     bindControls();
     connectHandlers();
+    toolkit::pressButtonsOnEnter(this);
 }
 
 TForm1::~TForm1() = default;

@@ -13,16 +13,29 @@ namespace toolkit {
 namespace {
 
 // A message box that centres itself on its screen (not on its owner) once it
-// knows its final size.
+// knows its final size. The window manager is told it is a dialog with a
+// title and a close button only: nothing to minimise or maximise.
 class CenteredBox final : public QMessageBox {
 public:
     CenteredBox(QWidget* owner, const QString& text) : QMessageBox(owner)
     {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
         setIcon(QMessageBox::NoIcon);
         setWindowTitle(applicationTitle());
         setTextFormat(Qt::PlainText);
         setText(text);
         setWindowModality(Qt::ApplicationModal);
+    }
+
+    // A standard button with the toolkit's English caption and no icon, even
+    // where the style gives standard buttons one.
+    QPushButton* addPlainButton(QMessageBox::StandardButton which, const QString& caption)
+    {
+        QPushButton* button = addButton(which);
+        button->setText(caption);
+        button->setIcon(QIcon());
+        return button;
     }
 
 protected:
@@ -43,8 +56,7 @@ protected:
 void QtDialogs::message(const QString& text)
 {
     CenteredBox box(owner_, text);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
+    QPushButton* ok = box.addPlainButton(QMessageBox::Ok, QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -53,10 +65,8 @@ void QtDialogs::message(const QString& text)
 bool QtDialogs::question(const QString& text)
 {
     CenteredBox box(owner_, text);
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    QPushButton* no = box.addButton(QMessageBox::No);
-    yes->setText(QStringLiteral("&Yes"));
-    no->setText(QStringLiteral("&No"));
+    QPushButton* yes = box.addPlainButton(QMessageBox::Yes, QStringLiteral("&Yes"));
+    QPushButton* no = box.addPlainButton(QMessageBox::No, QStringLiteral("&No"));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
