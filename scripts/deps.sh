@@ -15,6 +15,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland
+  dpkg-dev lintian
   desktop-file-utils appstream
   clang
 )
