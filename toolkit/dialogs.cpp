@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -17,7 +18,8 @@ namespace {
 // title and a close button only: nothing to minimise or maximise.
 class CenteredBox final : public QMessageBox {
 public:
-    CenteredBox(QWidget* owner, const QString& text) : QMessageBox(owner)
+    CenteredBox(QWidget* owner, const QString& text, bool drawsEdge)
+        : QMessageBox(owner), drawsEdge_(drawsEdge)
     {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                        | Qt::WindowCloseButtonHint);
@@ -49,13 +51,31 @@ protected:
             move(frame.topLeft());
         }
     }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMessageBox::paintEvent(event);
+        if (drawsEdge_) {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    bool drawsEdge_;
 };
 
 } // namespace
 
+bool QtDialogs::drawsEdge() const
+{
+    return edge_ == Edge::Always || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void QtDialogs::message(const QString& text)
 {
-    CenteredBox box(owner_, text);
+    CenteredBox box(owner_, text, drawsEdge());
     QPushButton* ok = box.addPlainButton(QMessageBox::Ok, QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -64,7 +84,7 @@ void QtDialogs::message(const QString& text)
 
 bool QtDialogs::question(const QString& text)
 {
-    CenteredBox box(owner_, text);
+    CenteredBox box(owner_, text, drawsEdge());
     QPushButton* yes = box.addPlainButton(QMessageBox::Yes, QStringLiteral("&Yes"));
     QPushButton* no = box.addPlainButton(QMessageBox::No, QStringLiteral("&No"));
     box.setDefaultButton(yes);

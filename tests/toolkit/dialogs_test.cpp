@@ -162,4 +162,40 @@ TEST(RealDialogs, EnterInABoxOfAnEnterWindowPressesTheDefaultButton)
     EXPECT_EQ(windowClicks, 0);
 }
 
+// The box's own edge: a line of the palette's dark colour along its four
+// sides where it is asked for, the window's colour where the desktop frames
+// the box itself (the offscreen platform stands for such a desktop here).
+TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
+{
+    struct Case {
+        const char* name;
+        toolkit::QtDialogs::Edge edge;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"where the desktop draws none", toolkit::QtDialogs::Edge::WhereTheDesktopDrawsNone, false},
+        {"always", toolkit::QtDialogs::Edge::Always, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::QtDialogs dialogs(nullptr, c.edge);
+        QList<QColor> sides;
+        QColor dark, window;
+        BoxDriver driver([&](QMessageBox* box) {
+            const QImage image = box->grab().toImage();
+            const int w = image.width() - 1, h = image.height() - 1;
+            // Away from the corners and the buttons: the middle of each side.
+            for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
+                sides << image.pixelColor(p);
+            dark = box->palette().color(QPalette::Dark);
+            window = box->palette().color(QPalette::Window);
+            box->defaultButton()->click();
+        });
+        dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+        ASSERT_TRUE(driver.sawBox());
+        for (const QColor& side : sides)
+            EXPECT_EQ(side.name(), (c.drawn ? dark : window).name());
+    }
+}
+
 } // namespace
