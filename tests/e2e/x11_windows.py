@@ -3,7 +3,7 @@ window manager or a test sees them (python3-xlib)."""
 
 import time
 
-from Xlib import X, display
+from Xlib import X, display, error
 from Xlib.protocol import event
 
 
@@ -21,13 +21,20 @@ class Screen:
         """The mapped client window with this title (None if there is none):
         a window of a program, framed by a window manager or not."""
         for w in self._windows(self.root):
-            if (w.get_wm_name() == title and w.get_wm_class() is not None
-                    and w.get_attributes().map_state == X.IsViewable):
-                return w
+            try:
+                if (w.get_wm_name() == title and w.get_wm_class() is not None
+                        and w.get_attributes().map_state == X.IsViewable):
+                    return w
+            except error.BadWindow:
+                pass  # gone while we looked
         return None
 
     def _windows(self, parent):
-        for w in parent.query_tree().children:
+        try:
+            children = parent.query_tree().children
+        except error.BadWindow:
+            return
+        for w in children:
             yield w
             yield from self._windows(w)
 
