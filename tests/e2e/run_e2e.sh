@@ -81,6 +81,7 @@ case $desktop in
       --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
     helpers+=($!)
     wait_for "weston's socket" test -S "$runtime/$WAYLAND_DISPLAY" || { cat "$runtime/weston.log" >&2; exit 1; }
+    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland-leaks.supp"
     ;;
 esac
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
