@@ -11,10 +11,13 @@ run_packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
+  openbox x11-utils python3-xlib weston qt6-wayland
+  dpkg-dev lintian
   desktop-file-utils appstream
   clang
 )

@@ -3,6 +3,7 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/qt_translation.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     // The interface is Bulgarian whatever the user's locale; assistive
     // technology reads the application's language from here.
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
+    // The interface is Bulgarian only, so Qt's own texts are too, whatever
+    // the user's locale.
+    toolkit::loadQtTranslation(app, QLocale::Bulgarian);
     // One font for the window and its boxes, so only one face is loaded.
     QApplication::setFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.

@@ -8,6 +8,7 @@
 #include "shell/form1_design.h"
 #include "shell/messages.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/enter_on_buttons.h"
 #include "toolkit/menu_bar_key.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,8 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
     adverts_ = new AdvertsScreen(commandSink(), client);
     chainTabStops();
     buildMenus();
+    // Return and Enter press a focused button, as Space does.
+    toolkit::pressButtonsOnEnter(this);
 
     resize(form1::kClientWidth, form1::kClientHeight + menuBar_->sizeHint().height());
     // Only platforms that let a program place its own windows get the

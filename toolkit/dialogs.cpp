@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -13,16 +14,30 @@ namespace toolkit {
 namespace {
 
 // A message box that centres itself on its screen (not on its owner) once it
-// knows its final size.
+// knows its final size. The window manager is told it is a dialog with a
+// title and a close button only: nothing to minimise or maximise.
 class CenteredBox final : public QMessageBox {
 public:
-    CenteredBox(QWidget* owner, const QString& text) : QMessageBox(owner)
+    CenteredBox(QWidget* owner, const QString& text, bool drawsEdge)
+        : QMessageBox(owner), drawsEdge_(drawsEdge)
     {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
         setIcon(QMessageBox::NoIcon);
         setWindowTitle(applicationTitle());
         setTextFormat(Qt::PlainText);
         setText(text);
         setWindowModality(Qt::ApplicationModal);
+    }
+
+    // A standard button with the toolkit's English caption and no icon, even
+    // where the style gives standard buttons one.
+    QPushButton* addPlainButton(QMessageBox::StandardButton which, const QString& caption)
+    {
+        QPushButton* button = addButton(which);
+        button->setText(caption);
+        button->setIcon(QIcon());
+        return button;
     }
 
 protected:
@@ -36,15 +51,32 @@ protected:
             move(frame.topLeft());
         }
     }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMessageBox::paintEvent(event);
+        if (drawsEdge_) {
+            QPainter painter(this);
+            painter.setPen(palette().color(QPalette::Dark));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
+private:
+    bool drawsEdge_;
 };
 
 } // namespace
 
+bool QtDialogs::drawsEdge() const
+{
+    return edge_ == Edge::Always || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void QtDialogs::message(const QString& text)
 {
-    CenteredBox box(owner_, text);
-    QPushButton* ok = box.addButton(QMessageBox::Ok);
-    ok->setText(QStringLiteral("OK"));
+    CenteredBox box(owner_, text, drawsEdge());
+    QPushButton* ok = box.addPlainButton(QMessageBox::Ok, QStringLiteral("OK"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -52,11 +84,9 @@ void QtDialogs::message(const QString& text)
 
 bool QtDialogs::question(const QString& text)
 {
-    CenteredBox box(owner_, text);
-    QPushButton* yes = box.addButton(QMessageBox::Yes);
-    QPushButton* no = box.addButton(QMessageBox::No);
-    yes->setText(QStringLiteral("&Yes"));
-    no->setText(QStringLiteral("&No"));
+    CenteredBox box(owner_, text, drawsEdge());
+    QPushButton* yes = box.addPlainButton(QMessageBox::Yes, QStringLiteral("&Yes"));
+    QPushButton* no = box.addPlainButton(QMessageBox::No, QStringLiteral("&No"));
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

@@ -22,15 +22,26 @@ public:
 // the screen, application-modal.
 class QtDialogs final : public Dialogs {
 public:
+    // Whether a box draws a line along its own edge. Wayland desktops that
+    // leave the frame to the program give it only a title bar of the window's
+    // colour, so the box would merge into the window behind it.
+    enum class Edge { WhereTheDesktopDrawsNone, Always };
+
     // `owner` is the window the boxes belong to (may be null).
-    explicit QtDialogs(QWidget* owner = nullptr) : owner_(owner) {}
+    explicit QtDialogs(QWidget* owner = nullptr, Edge edge = Edge::WhereTheDesktopDrawsNone)
+        : owner_(owner), edge_(edge)
+    {
+    }
     void setOwner(QWidget* owner) { owner_ = owner; }
 
     void message(const QString& text) override;
     bool question(const QString& text) override;
 
 private:
+    bool drawsEdge() const;
+
     QWidget* owner_;
+    Edge edge_;
 };
 
 } // namespace toolkit

@@ -7,7 +7,9 @@ from atspi_driver import App, check, run
 SUMMARY_FIRST = "Данни На Потребителя"
 
 
-def main():
+def main(check_box=None):
+    """Runs the typical run; `check_box`, if given, is called while each box
+    is open, with the box's caption."""
     app = App("magazin")
     frame = app.find("frame", "Form1")
     check(frame is not None, "the main window 'Form1' is not shown")
@@ -23,6 +25,8 @@ def main():
     caption, text, box = app.box()
     check(caption == "magazin", f"box caption is {caption!r}")
     check("Не сте добавен към регистрираните" in text, f"refusal box says {text!r}")
+    if check_box:
+        check_box(caption)
     app.answer(box, "OK")
     app.find("text", "Име")  # the customer data screen is shown
 
@@ -59,6 +63,8 @@ def main():
     caption, text, box = app.box()
     check(caption == "magazin", f"question caption is {caption!r}")
     check("Сигурни ли сте, че искате да излезете?" in text, f"question says {text!r}")
+    if check_box:
+        check_box(caption)
     app.answer(box, "Yes")
     print("typical run: all steps passed")
 

@@ -1,54 +1,18 @@
 // The real message and question boxes, driven while they are open.
+#include "support/box_driver.h"
 #include "toolkit/app_title.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/enter_on_buttons.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `act` on the modal box once it is open. If no box opens, or the box is
-// still open after half a minute, the test fails and the box is closed, so a
-// mistake never leaves the test waiting for a user.
-class BoxDriver {
-public:
-    explicit BoxDriver(std::function<void(QMessageBox*)> act) : act_(std::move(act))
-    {
-        poll_.setInterval(10);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                poll_.stop();
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-                seen_ = true;
-                act_(box);
-            }
-        });
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the box did not close in time";
-            if (QWidget* w = QApplication::activeModalWidget())
-                w->close();
-        });
-        poll_.start();
-        // Only a bound for a box that never closes: generous, so that a
-        // loaded machine under the sanitizers does not trip it.
-        watchdog_.start(30000);
-    }
-    bool sawBox() const { return seen_; }
-
-private:
-    std::function<void(QMessageBox*)> act_;
-    QTimer poll_;
-    QTimer watchdog_;
-    bool seen_ = false;
-};
 
 QStringList buttonTexts(QMessageBox* box)
 {
@@ -116,6 +80,121 @@ TEST(RealDialogs, EscapeOrClosingAnswersNo)
         BoxDriver driver([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
         EXPECT_FALSE(dialogs.question(QStringLiteral("?")));
         EXPECT_TRUE(driver.sawBox());
+    }
+}
+
+// A style that gives the standard buttons of boxes an icon, as desktop
+// themes do.
+class IconButtonsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+TEST(RealDialogs, ButtonsCarryNoIconWhereTheStyleGivesThemOne)
+{
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonsStyle);  // the application owns it
+    toolkit::QtDialogs dialogs;
+    QStringList withIcon;
+    openEachBox(dialogs, [&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons()) {
+            if (!b->icon().isNull())
+                withIcon << b->text();
+        }
+        box->defaultButton()->click();
+    });
+    QApplication::setStyle(before);
+    EXPECT_TRUE(withIcon.isEmpty()) << withIcon.join(QLatin1Char(' ')).toStdString();
+}
+
+// What the window manager is asked for: a dialog with a title and a close
+// button, nothing to minimise or maximise.
+TEST(RealDialogs, TheWindowManagerSeesADialogWithACloseButtonOnly)
+{
+    QWidget owner;
+    toolkit::QtDialogs dialogs(&owner);
+    Qt::WindowFlags flags;
+    BoxDriver driver([&](QMessageBox* box) {
+        flags = box->windowHandle()->flags();
+        box->defaultButton()->click();
+    });
+    dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+    ASSERT_TRUE(driver.sawBox());
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+}
+
+// A window whose push buttons answer to Enter leaves its boxes their own rule:
+// Enter in a box presses the box's focused default button, and a key sent to
+// the box never reaches the window's buttons.
+TEST(RealDialogs, EnterInABoxOfAnEnterWindowPressesTheDefaultButton)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Изход"), &window);
+    toolkit::pressButtonsOnEnter(&window);
+    int windowClicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++windowClicks; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+
+    toolkit::QtDialogs dialogs(&window);
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter};
+    for (Qt::Key key : keys) {
+        SCOPED_TRACE(key);
+        BoxDriver driver([key](QMessageBox* box) {
+            const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(box->windowHandle(), key, mods);
+        });
+        EXPECT_TRUE(dialogs.question(QStringLiteral("Сигурни ли сте, че искате да излезете?")));
+        EXPECT_TRUE(driver.sawBox());
+    }
+    EXPECT_EQ(windowClicks, 0);
+}
+
+// The box's own edge: a line of the palette's dark colour along its four
+// sides where it is asked for, the window's colour where the desktop frames
+// the box itself (the offscreen platform stands for such a desktop here).
+TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
+{
+    struct Case {
+        const char* name;
+        toolkit::QtDialogs::Edge edge;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"where the desktop draws none", toolkit::QtDialogs::Edge::WhereTheDesktopDrawsNone, false},
+        {"always", toolkit::QtDialogs::Edge::Always, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        toolkit::QtDialogs dialogs(nullptr, c.edge);
+        QList<QColor> sides;
+        QColor dark, window;
+        BoxDriver driver([&](QMessageBox* box) {
+            const QImage image = box->grab().toImage();
+            const int w = image.width() - 1, h = image.height() - 1;
+            // Away from the corners and the buttons: the middle of each side.
+            for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
+                sides << image.pixelColor(p);
+            dark = box->palette().color(QPalette::Dark);
+            window = box->palette().color(QPalette::Window);
+            box->defaultButton()->click();
+        });
+        dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+        ASSERT_TRUE(driver.sawBox());
+        for (const QColor& side : sides)
+            EXPECT_EQ(side.name(), (c.drawn ? dark : window).name());
     }
 }
 

@@ -1,0 +1,66 @@
+// Return and keypad Enter on a focused push button of the window press it,
+// as Space does; the keys are sent to the window as the platform sends them.
+#include "support/window_fixture.h"
+
+#include <functional>
+
+namespace {
+
+class EnterKey;
+
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    std::function<QPushButton*(EnterKey&)> prepare;  // the button to focus
+    std::function<void(EnterKey&)> check;            // its effect
+};
+
+class EnterKey : public WindowTest, public ::testing::WithParamInterface<EnterCase> {
+public:
+    using WindowTest::form;
+    using WindowTest::ui;
+    using WindowTest::registerCustomer;
+    using WindowTest::trigger;
+    using WindowTest::typeCustomer;
+    using WindowTest::visibleScreen;
+};
+
+TEST_P(EnterKey, PressesTheFocusedButton)
+{
+    const EnterCase& c = GetParam();
+    QPushButton* button = c.prepare(*this);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    const Qt::KeyboardModifiers mods = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(form.windowHandle(), c.key, mods);
+    c.check(*this);
+}
+
+const EnterCase kCases[] = {
+    {"ReturnEntersTheCustomer", Qt::Key_Return,
+     [](EnterKey& t) {
+         t.trigger(t.ui.N3);
+         t.typeCustomer();
+         return t.ui.Button1;
+     },
+     [](EnterKey& t) {
+         EXPECT_EQ(t.ui.memo1->lines().size(), 10);
+         EXPECT_TRUE(t.ui.Edit1->text().isEmpty());
+     }},
+    {"KeypadEnterGoesToRegistration", Qt::Key_Enter,
+     [](EnterKey& t) { return t.ui.Button12; },
+     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel1")); }},
+    {"ReturnGoesFromTheAccountToTheCatalog", Qt::Key_Return,
+     [](EnterKey& t) {
+         t.registerCustomer();
+         t.trigger(t.ui.N6);
+         return t.ui.Button13;
+     },
+     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel2")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<EnterCase>& p) { return std::string(p.param.name); });
+
+} // namespace
