@@ -2,6 +2,7 @@
 // run the event loop until the main window is closed.
 #include "shell/Unit1.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/program_style.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int argc, char* argv[])
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    // Draws the few standard pictures the window needs, so that no image
+    // plugin is loaded at start.
+    toolkit::useProgramStyle();
     // One font for the window and its boxes, so only one face is loaded.
     QApplication::setFont(TForm1::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.

@@ -441,6 +441,7 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
     };
     if (form.Panel3->devicePixelRatioF() != 1.0)
         GTEST_SKIP() << "compares pixels at scale 1; other scales: display_scale_test";
+    ASSERT_TRUE(picturesDecoded());
     const QImage screen = form.Panel3->grab().toImage();
     ASSERT_EQ(screen.size(), form.Panel3->size());
 

@@ -16,7 +16,7 @@ QSize devicePixels(QWidget* w)
 
 TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 {
-    form.Panel3->grab(); // paints the adverts screen
+    ASSERT_TRUE(picturesDecoded());
     for (auto* box : {form.Image1, form.Image2}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_FALSE(box->decoded().isNull());
