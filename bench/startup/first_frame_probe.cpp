@@ -15,6 +15,8 @@
 // The line (all times in nanoseconds of CLOCK_MONOTONIC):
 //   FIRST_FRAME static=T app=T polish=T show=T expose=T paint=T frame=T size=WxH
 //
+// MAGAZIN_BENCH_SMAPS=FILE copies /proc/self/smaps there at the first frame.
+//
 // MAGAZIN_BENCH_EXPERIMENT, read here only, tries start-up changes without
 // changing the program (comma-separated):
 //   desktop-unaware     QGuiApplication::setDesktopSettingsAware(false)
@@ -134,12 +136,32 @@ public:
     }
 
 private:
+    // MAGAZIN_BENCH_SMAPS=FILE: the process's memory map at the first frame
+    // (/proc/self/smaps), to see what the resident memory is made of.
+    static void copyMemoryMap()
+    {
+        const QByteArray target = qgetenv("MAGAZIN_BENCH_SMAPS");
+        if (target.isEmpty())
+            return;
+        std::FILE* in = std::fopen("/proc/self/smaps", "r");
+        std::FILE* out = std::fopen(target.constData(), "w");
+        char buffer[65536];
+        size_t n = 0;
+        while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            std::fwrite(buffer, 1, n, out);
+        if (in)
+            std::fclose(in);
+        if (out)
+            std::fclose(out);
+    }
+
     static void frameDone()
     {
         // A round trip: the server has handled every request sent before,
         // the image of the frame included.
         QGuiApplication::sync();
         stamps.frame = monotonicNs();
+        copyMemoryMap();
         std::printf("FIRST_FRAME static=%lld app=%lld polish=%lld show=%lld expose=%lld "
                     "paint=%lld frame=%lld size=%dx%d\n",
                     stamps.staticInit, stamps.app, stamps.polish, stamps.show, stamps.expose,
