@@ -25,6 +25,7 @@ namespace toolkit {
 // its thread and its result is dropped.
 class PictureBox : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool decoding READ isDecoding)
 
 public:
     // Decodes `encoded` to exactly `size` pixels; a null image on failure.

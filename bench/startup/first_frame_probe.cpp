@@ -14,6 +14,7 @@
 //
 // The line (all times in nanoseconds of CLOCK_MONOTONIC):
 //   FIRST_FRAME static=T app=T polish=T show=T expose=T paint=T frame=T size=WxH
+//               pending_pictures=N (picture boxes still decoding at the first paint)
 //
 // MAGAZIN_BENCH_SMAPS=FILE copies /proc/self/smaps there at the first frame.
 //
@@ -55,6 +56,7 @@ struct Stamps {
     long long frame = 0;  // painted, flushed and drawn by the server
     int width = 0;
     int height = 0;
+    int picturesPending = 0; // picture boxes whose decode was not back at the first paint
 };
 
 Stamps stamps;
@@ -90,6 +92,16 @@ struct StaticStamp {
 };
 const StaticStamp staticStamp;
 
+int picturesStillDecoding(const QWidget* window)
+{
+    int pending = 0;
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->inherits("toolkit::PictureBox") && child->property("decoding").toBool())
+            ++pending;
+    }
+    return pending;
+}
+
 void stampOnce(long long& slot)
 {
     if (slot == 0)
@@ -122,6 +134,7 @@ public:
         case QEvent::Paint:
             if (stamps.paint == 0) {
                 stamps.paint = monotonicNs();
+                stamps.picturesPending = picturesStillDecoding(widget);
                 stamps.width = widget->width();
                 stamps.height = widget->height();
                 // Queued: runs when the paint and the flush that follows it
@@ -163,9 +176,10 @@ private:
         stamps.frame = monotonicNs();
         copyMemoryMap();
         std::printf("FIRST_FRAME static=%lld app=%lld polish=%lld show=%lld expose=%lld "
-                    "paint=%lld frame=%lld size=%dx%d\n",
+                    "paint=%lld frame=%lld size=%dx%d pending_pictures=%d\n",
                     stamps.staticInit, stamps.app, stamps.polish, stamps.show, stamps.expose,
-                    stamps.paint, stamps.frame, stamps.width, stamps.height);
+                    stamps.paint, stamps.frame, stamps.width, stamps.height,
+                    stamps.picturesPending);
         std::fflush(stdout);
         std::_Exit(0);
     }

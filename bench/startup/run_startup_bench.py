@@ -240,6 +240,7 @@ def describe_pairs(name_a, runs_a, name_b, runs_b):
         "phases_a": {n: median([(x[e] - x[s]) / 1e6 for x in runs_a]) for n, s, e in PHASES},
         "phases_b": {n: median([(y[e] - y[s]) / 1e6 for y in runs_b]) for n, s, e in PHASES},
         "size_a": runs_a[0]["size"], "size_b": runs_b[0]["size"],
+        "late_pictures_a": sum(1 for x in runs_a if x.get("pending_pictures", 0) > 0),
     }
 
 
@@ -468,6 +469,8 @@ def report(args, r, experiments, instructions, profiles):
     log("\n  median phases (ms)        magazin      bare")
     for name, _, _ in PHASES:
         log(f"    {name:<22} {r['phases_a'][name]:9.1f} {r['phases_b'][name]:9.1f}")
+    log(f"\n  first frames of magazin drawn before a picture was decoded: "
+        f"{r['late_pictures_a']} of {args.pairs}")
     rss_ratio = r["rss_a"] / r["rss_b"]
     log(f"\npeak RSS: magazin {r['rss_a'] / 1024:.1f} MiB, bare {r['rss_b'] / 1024:.1f} MiB, "
         f"ratio {rss_ratio:.3f}   goal <= {GOAL_RSS}: {verdict(rss_ratio, GOAL_RSS)}")
