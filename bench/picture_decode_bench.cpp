@@ -9,8 +9,10 @@
 //
 // The "whatif-*" paths are bench/what_if_jpeg.cpp: the same decode with the
 // choices that decide its speed changed (IDCT method, chroma upsampling, which
-// DCT-domain scales are allowed, the last scale step), timed and compared the same way, as
-// evidence for changes to toolkit/jpeg. "full+smooth" is the reference
+// DCT-domain scales are allowed, the last scale step: Qt's nearest-pixel
+// scale, or libyuv's ARGBScale with its box or bilinear filter where the
+// build found libyuv), timed and compared the same way, as evidence for
+// changes to toolkit/jpeg. "full+smooth" is the reference
 // itself: our decoder at full size, then the smooth scale. "floor-1/8-decode"
 // is no candidate (its picture is far off): decoding at 1/8 shows what
 // reading the compressed data costs whatever the scale.
@@ -92,6 +94,7 @@ struct Path {
 
 const std::vector<Path>& paths()
 {
+    using bench::LastStep;
     using bench::ScaleRule;
     using bench::WhatIf;
     auto whatIf = [](WhatIf how) {
@@ -103,13 +106,17 @@ const std::vector<Path>& paths()
         {"libjpeg", decodeOurs},
         {"qt", decodeQt},
         {"full+smooth", decodeReference},
-        {"whatif-ifast", whatIf({ScaleRule::Smallest, true, true, true})},
-        {"whatif-nofancy", whatIf({ScaleRule::Smallest, false, false, true})},
-        {"whatif-ifast-nofancy", whatIf({ScaleRule::Smallest, true, false, true})},
-        {"whatif-pow2", whatIf({ScaleRule::PowerOfTwo, false, true, true})},
-        {"whatif-pow2-ifast-nofancy", whatIf({ScaleRule::PowerOfTwo, true, false, true})},
-        {"whatif-fastscale", whatIf({ScaleRule::Smallest, false, true, false})},
-        {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true, true})},
+        {"whatif-ifast", whatIf({ScaleRule::Smallest, true, true})},
+        {"whatif-nofancy", whatIf({ScaleRule::Smallest, false, false})},
+        {"whatif-ifast-nofancy", whatIf({ScaleRule::Smallest, true, false})},
+        {"whatif-pow2", whatIf({ScaleRule::PowerOfTwo, false, true})},
+        {"whatif-pow2-ifast-nofancy", whatIf({ScaleRule::PowerOfTwo, true, false})},
+        {"whatif-fastscale", whatIf({ScaleRule::Smallest, false, true, LastStep::QtNearest})},
+#if MAGAZIN_BENCH_LIBYUV
+        {"whatif-yuvbox", whatIf({ScaleRule::Smallest, false, true, LastStep::LibyuvBox})},
+        {"whatif-yuvbilinear", whatIf({ScaleRule::Smallest, false, true, LastStep::LibyuvBilinear})},
+#endif
+        {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true})},
     };
     return all;
 }
@@ -147,7 +154,7 @@ std::optional<Difference> difference(const QImage& a, const QImage& b)
 }
 
 constexpr double madGoal = 1.5;
-constexpr double ratioGoal = 0.7;
+constexpr double ratioGoal = 0.6;
 
 // Prints the fidelity table; false if a path failed to give the box size.
 bool printFidelity()

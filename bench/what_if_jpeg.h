@@ -17,11 +17,23 @@ enum class ScaleRule {
                 // Huffman decoding alone costs (no DCT scale goes below it)
 };
 
+// The last step, from the DCT-scaled image to exactly the target.
+enum class LastStep {
+    QtSmooth,       // QImage::scaled, Qt::SmoothTransformation: what toolkit/jpeg does
+    QtNearest,      // QImage::scaled, Qt::FastTransformation
+    LibyuvBox,      // libyuv::ARGBScale, kFilterBox (area average)
+    LibyuvBilinear, // libyuv::ARGBScale, kFilterBilinear
+};
+
+// The last step alone: `image` (Format_RGB32) stretched to exactly `target`;
+// a null image for the libyuv steps in a build without libyuv.
+QImage scaleLastStep(const QImage& image, QSize target, LastStep step);
+
 struct WhatIf {
     ScaleRule rule = ScaleRule::Smallest;
     bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
     bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
-    bool smoothScale = true;     // the last step: smooth, or nearest-pixel (Qt::FastTransformation)
+    LastStep lastStep = LastStep::QtSmooth;
 };
 
 // Decodes and stretches to exactly `target` (smooth scale after the

@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 AdvertsScreen::AdvertsScreen(const form1::CommandSink& sink, QWidget* parent)
     : Screen("Panel3", sink, parent)
 {
+    // First, so that the pictures decode beside the rest of the window's
+    // construction.
+    control<toolkit::PictureBox>("Image1")->setPicture(adverts::firstPicture(), adverts::decodePicture);
+    control<toolkit::PictureBox>("Image2")->setPicture(adverts::secondPicture(), adverts::decodePicture);
     cities_ = {control<toolkit::ChoiceGroup>("RadioGroup5"),  // Ruse
                control<toolkit::ChoiceGroup>("RadioGroup6"),  // Varna
                control<toolkit::ChoiceGroup>("RadioGroup7")}; // Sofia
@@ -25,8 +29,6 @@ AdvertsScreen::AdvertsScreen(const form1::CommandSink& sink, QWidget* parent)
         descriptions_[s]->setAccessibleName(u"Описание на магазин "_s + shop.name.trimmed());
     }
 
-    control<toolkit::PictureBox>("Image1")->setPicture(adverts::firstPicture(), adverts::decodePicture);
-    control<toolkit::PictureBox>("Image2")->setPicture(adverts::secondPicture(), adverts::decodePicture);
     listTabStops();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/main_window.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_translation.h"
+#include "toolkit/program_style.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     // The menus belong to the window, also where a desktop offers a global
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The window has its own fixed font and layout, so the desktop's settings
+    // add nothing it shows; on GNOME, taking them would load Qt's GTK theme,
+    // which more than doubles the start-up work and memory.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     // The interface is Bulgarian whatever the user's locale; assistive
     // technology reads the application's language from here.
@@ -22,6 +27,9 @@ int main(int argc, char* argv[])
     // The interface is Bulgarian only, so Qt's own texts are too, whatever
     // the user's locale.
     toolkit::loadQtTranslation(app, QLocale::Bulgarian);
+    // Draws the few standard pictures the window needs, so that no image
+    // plugin is loaded at start.
+    toolkit::useProgramStyle();
     // One font for the window and its boxes, so only one face is loaded.
     QApplication::setFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.

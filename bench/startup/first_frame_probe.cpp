@@ -14,6 +14,9 @@
 //
 // The line (all times in nanoseconds of CLOCK_MONOTONIC):
 //   FIRST_FRAME static=T app=T polish=T show=T expose=T paint=T frame=T size=WxH
+//               pending_pictures=N (picture boxes still decoding at the first paint)
+//
+// MAGAZIN_BENCH_SMAPS=FILE copies /proc/self/smaps there at the first frame.
 //
 // MAGAZIN_BENCH_EXPERIMENT, read here only, tries start-up changes without
 // changing the program (comma-separated):
@@ -53,6 +56,7 @@ struct Stamps {
     long long frame = 0;  // painted, flushed and drawn by the server
     int width = 0;
     int height = 0;
+    int picturesPending = 0; // picture boxes whose decode was not back at the first paint
 };
 
 Stamps stamps;
@@ -88,6 +92,16 @@ struct StaticStamp {
 };
 const StaticStamp staticStamp;
 
+int picturesStillDecoding(const QWidget* window)
+{
+    int pending = 0;
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (child->inherits("toolkit::PictureBox") && child->property("decoding").toBool())
+            ++pending;
+    }
+    return pending;
+}
+
 void stampOnce(long long& slot)
 {
     if (slot == 0)
@@ -120,6 +134,7 @@ public:
         case QEvent::Paint:
             if (stamps.paint == 0) {
                 stamps.paint = monotonicNs();
+                stamps.picturesPending = picturesStillDecoding(widget);
                 stamps.width = widget->width();
                 stamps.height = widget->height();
                 // Queued: runs when the paint and the flush that follows it
@@ -134,16 +149,37 @@ public:
     }
 
 private:
+    // MAGAZIN_BENCH_SMAPS=FILE: the process's memory map at the first frame
+    // (/proc/self/smaps), to see what the resident memory is made of.
+    static void copyMemoryMap()
+    {
+        const QByteArray target = qgetenv("MAGAZIN_BENCH_SMAPS");
+        if (target.isEmpty())
+            return;
+        std::FILE* in = std::fopen("/proc/self/smaps", "r");
+        std::FILE* out = std::fopen(target.constData(), "w");
+        char buffer[65536];
+        size_t n = 0;
+        while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            std::fwrite(buffer, 1, n, out);
+        if (in)
+            std::fclose(in);
+        if (out)
+            std::fclose(out);
+    }
+
     static void frameDone()
     {
         // A round trip: the server has handled every request sent before,
         // the image of the frame included.
         QGuiApplication::sync();
         stamps.frame = monotonicNs();
+        copyMemoryMap();
         std::printf("FIRST_FRAME static=%lld app=%lld polish=%lld show=%lld expose=%lld "
-                    "paint=%lld frame=%lld size=%dx%d\n",
+                    "paint=%lld frame=%lld size=%dx%d pending_pictures=%d\n",
                     stamps.staticInit, stamps.app, stamps.polish, stamps.show, stamps.expose,
-                    stamps.paint, stamps.frame, stamps.width, stamps.height);
+                    stamps.paint, stamps.frame, stamps.width, stamps.height,
+                    stamps.picturesPending);
         std::fflush(stdout);
         std::_Exit(0);
     }

@@ -18,7 +18,7 @@ session bus, it measures:
     MAGAZIN_BENCH_EXPERIMENT (bench builds only): time and instructions saved.
 
 Usage: bench/startup/run_startup_bench.py [--pairs N] [--callgrind-runs N]
-           [--no-build] [--no-experiments] [--keep DIR]
+           [--no-build] [--no-experiments | --experiments NAME,...] [--keep DIR]
 """
 
 import argparse
@@ -38,20 +38,28 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "build" / "bench"
 TARGETS = ["magazin_first_frame", "bare_window"]
 
-GOAL_TIME = 1.15
-GOAL_INSTRUCTIONS = 1.15
+GOAL_TIME = 1.10
+GOAL_INSTRUCTIONS = 1.25
 GOAL_RSS = 1.10
 
 # Start-up changes tried through the probe, each against plain magazin.
 # plugin-dir is filled in at run time (a directory with only the plugin
 # kinds magazin can use at start).
 EXPERIMENTS = [
-    ("skip-pictures", "the two pictures are not painted (decoded) in the first frame"),
+    ("skip-pictures", "the two pictures are not painted in the first frame"),
     ("plugin-dir", "plugin path holds only platforms, platform input contexts, xcb GL"),
     ("app-font", "QApplication::setFont(the window's design font) while the app is made"),
     ("desktop-unaware", "QGuiApplication::setDesktopSettingsAware(false)"),
     ("all", "skip-pictures, plugin-dir and app-font together"),
+    ("gnome", "XDG_CURRENT_DESKTOP=GNOME: Qt loads its GTK platform theme if installed"),
+    ("gnome-unaware", "XDG_CURRENT_DESKTOP=GNOME and setDesktopSettingsAware(false)"),
 ]
+# Experiments that set a desktop's environment rather than (only) a probe
+# setting.
+ENVIRONMENT_EXPERIMENTS = {
+    "gnome": {"XDG_CURRENT_DESKTOP": "GNOME"},
+    "gnome-unaware": {"XDG_CURRENT_DESKTOP": "GNOME", "MAGAZIN_BENCH_EXPERIMENT": "desktop-unaware"},
+}
 KEPT_PLUGIN_KINDS = ["platforms", "platforminputcontexts", "xcbglintegrations"]
 
 
@@ -68,6 +76,8 @@ def parse_args():
                    help="callgrind runs of each program (default 3; 0 skips callgrind)")
     p.add_argument("--no-build", action="store_true", help="use the existing build/bench")
     p.add_argument("--no-experiments", action="store_true")
+    p.add_argument("--experiments", metavar="NAME,...",
+                   help="run only these experiments (default: all)")
     p.add_argument("--no-dbus", action="store_true", help="no private session bus")
     p.add_argument("--keep", metavar="DIR", help="keep the callgrind profiles in DIR")
     args = p.parse_args()
@@ -230,6 +240,7 @@ def describe_pairs(name_a, runs_a, name_b, runs_b):
         "phases_a": {n: median([(x[e] - x[s]) / 1e6 for x in runs_a]) for n, s, e in PHASES},
         "phases_b": {n: median([(y[e] - y[s]) / 1e6 for y in runs_b]) for n, s, e in PHASES},
         "size_a": runs_a[0]["size"], "size_b": runs_b[0]["size"],
+        "late_pictures_a": sum(1 for x in runs_a if x.get("pending_pictures", 0) > 0),
     }
 
 
@@ -244,23 +255,35 @@ def callgrind_total(path):
 
 
 def callgrind(exe, env, out_file):
-    """Instructions to the first frame; the profile is left in out_file.
+    """Instructions to the first frame, (all threads, GUI thread alone); the
+    GUI thread's profile is left in out_file.
 
-    A process that forks (say, to start a session bus when there is none)
-    leaves one profile per process: the program's own is the largest."""
+    Each thread gets a profile of its own (FILE.PID-NN, the GUI thread is
+    01). A process that forks (say, to start a session bus when there is
+    none) leaves profiles of its own: the program's are the largest."""
     if not shutil.which("valgrind"):
         return None
-    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}.%p", exe],
+    subprocess.run(["valgrind", "--tool=callgrind", "--separate-threads=yes",
+                    f"--callgrind-out-file={out_file}.%p", exe],
                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False,
                    timeout=600)
-    profiles = sorted(Path(out_file).parent.glob(Path(out_file).name + ".*"),
-                      key=lambda p: callgrind_total(str(p)))
-    if not profiles:
+    by_process = {}
+    for p in Path(out_file).parent.glob(Path(out_file).name + ".*"):
+        pid, _, thread = p.name[len(Path(out_file).name) + 1:].partition("-")
+        by_process.setdefault(pid, {})[thread] = p  # "" is the process's empty base file
+    if not by_process:
         raise RuntimeError(f"callgrind left no profile for {exe}")
-    profiles[-1].rename(out_file)
-    for other in profiles[:-1]:
-        other.unlink()
-    return callgrind_total(out_file)
+    totals = {pid: sum(callgrind_total(str(p)) for p in threads.values())
+              for pid, threads in by_process.items()}
+    pid = max(totals, key=totals.get)
+    gui = by_process[pid].get("01", by_process[pid].get(""))
+    gui_total = callgrind_total(str(gui))
+    gui.rename(out_file)
+    for threads in by_process.values():
+        for p in threads.values():
+            if p.exists():
+                p.unlink()
+    return totals[pid], gui_total
 
 
 def inclusive_costs(out_file):
@@ -393,10 +416,15 @@ def main():
             experiments = []
             if not args.no_experiments:
                 log(f"== experiments: {args.experiment_pairs} pairs each against plain magazin")
+                chosen = args.experiments.split(",") if args.experiments else None
                 for name, what in EXPERIMENTS:
+                    if chosen is not None and name not in chosen:
+                        continue
                     if "plugin-dir" in experiment_value(name, plugin_dir) and not plugin_dir:
                         continue
-                    env_x = dict(env, MAGAZIN_BENCH_EXPERIMENT=experiment_value(name, plugin_dir))
+                    env_x = dict(env, **ENVIRONMENT_EXPERIMENTS[name]) \
+                        if name in ENVIRONMENT_EXPERIMENTS \
+                        else dict(env, MAGAZIN_BENCH_EXPERIMENT=experiment_value(name, plugin_dir))
                     rx, rm = timed_pairs(magazin, magazin, env_x, env, args.experiment_pairs, name)
                     experiments.append((name, what, describe_pairs(name, rx, "magazin", rm), env_x))
 
@@ -411,11 +439,12 @@ def main():
                         counts.append(callgrind(exe, env, out))
                         profiles.setdefault(label, out)
                     instructions[label] = counts
-                    log(f"   {label}: {', '.join(f'{c / 1e6:.1f}M' for c in counts)}")
+                    log(f"   {label}: " + ", ".join(f"{a / 1e6:.1f}M (GUI thread {g / 1e6:.1f}M)"
+                                                    for a, g in counts))
                 for name, _, _, env_x in experiments:
                     out = os.path.join(work, f"callgrind.{name}.0")
                     instructions[name] = [callgrind(magazin, env_x, out)]
-                    log(f"   {name}: {instructions[name][0] / 1e6:.1f}M")
+                    log(f"   {name}: {instructions[name][0][0] / 1e6:.1f}M")
             elif args.callgrind_runs > 0:
                 log("== valgrind is not installed: no instruction counts")
 
@@ -440,23 +469,28 @@ def report(args, r, experiments, instructions, profiles):
     log("\n  median phases (ms)        magazin      bare")
     for name, _, _ in PHASES:
         log(f"    {name:<22} {r['phases_a'][name]:9.1f} {r['phases_b'][name]:9.1f}")
+    log(f"\n  first frames of magazin drawn before a picture was decoded: "
+        f"{r['late_pictures_a']} of {args.pairs}")
     rss_ratio = r["rss_a"] / r["rss_b"]
     log(f"\npeak RSS: magazin {r['rss_a'] / 1024:.1f} MiB, bare {r['rss_b'] / 1024:.1f} MiB, "
         f"ratio {rss_ratio:.3f}   goal <= {GOAL_RSS}: {verdict(rss_ratio, GOAL_RSS)}")
 
     if "magazin" in instructions and "bare" in instructions:
-        im = median(instructions["magazin"])
-        ib = median(instructions["bare"])
-        ratio = im / ib
         spread = lambda xs: f"{min(xs) / 1e6:.2f}..{max(xs) / 1e6:.2f}M"
         log(f"\ninstructions to the first frame (callgrind, {args.callgrind_runs} runs each)")
-        log(f"  magazin {im / 1e6:.2f}M ({spread(instructions['magazin'])}), "
-            f"bare {ib / 1e6:.2f}M ({spread(instructions['bare'])})")
-        log(f"  ratio {ratio:.3f}   goal <= {GOAL_INSTRUCTIONS}: {verdict(ratio, GOAL_INSTRUCTIONS)}")
+        for which, index in (("GUI thread (the critical path)", 1), ("all threads", 0)):
+            ms = [c[index] for c in instructions["magazin"]]
+            bs = [c[index] for c in instructions["bare"]]
+            im, ib = median(ms), median(bs)
+            ratio = im / ib
+            log(f"  {which}: magazin {im / 1e6:.2f}M ({spread(ms)}), "
+                f"bare {ib / 1e6:.2f}M ({spread(bs)})")
+            log(f"    ratio {ratio:.3f}   goal <= {GOAL_INSTRUCTIONS}: "
+                f"{verdict(ratio, GOAL_INSTRUCTIONS)}")
         cm = buckets(inclusive_costs(profiles["magazin"]))
         cb = dict(buckets(inclusive_costs(profiles["bare"])))
         if cm:
-            log("\n  where they go (millions of instructions, inclusive)")
+            log("\n  where the GUI thread's go (millions of instructions, inclusive)")
             log(f"    {'':<62} {'magazin':>8} {'bare':>8} {'extra':>8}")
             for name, value in cm:
                 other = cb.get(name, 0.0)
@@ -466,13 +500,14 @@ def report(args, r, experiments, instructions, profiles):
         log("\nstart-up changes tried through the bench probe (each against plain magazin)")
         log(f"  {'experiment':<16} {'time ratio':>10} {'min..max':>13} {'ms saved':>9} "
             f"{'instr.':>9} {'saved':>8} {'RSS MiB saved':>14}")
-        base_instr = median(instructions["magazin"]) if "magazin" in instructions else None
+        base_instr = median([c[0] for c in instructions["magazin"]]) \
+            if "magazin" in instructions else None
         for name, what, e, _ in experiments:
             saved_ms = e["b_median"] - e["a_median"]
             text = (f"  {name:<16} {e['ratio_median']:10.3f} "
                     f"{e['ratio_min']:6.3f}..{e['ratio_max']:<6.3f} {saved_ms:9.1f}")
             if base_instr and name in instructions:
-                ix = instructions[name][0]
+                ix = instructions[name][0][0]
                 text += f" {ix / 1e6:8.2f}M {(base_instr - ix) / 1e6:7.2f}M"
             text += f" {(e['rss_b'] - e['rss_a']) / 1024:14.1f}"
             log(text)

@@ -441,6 +441,7 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
     };
     if (ui.Panel3->devicePixelRatioF() != 1.0)
         GTEST_SKIP() << "compares pixels at scale 1; other scales: display_scale_test";
+    ASSERT_TRUE(picturesDecoded());
     const QImage screen = ui.Panel3->grab().toImage();
     ASSERT_EQ(screen.size(), ui.Panel3->size());
 

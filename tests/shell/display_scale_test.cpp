@@ -16,7 +16,7 @@ QSize devicePixels(QWidget* w)
 
 TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 {
-    ui.Panel3->grab(); // paints the adverts screen
+    ASSERT_TRUE(picturesDecoded());
     for (auto* box : {ui.Image1, ui.Image2}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_FALSE(box->decoded().isNull());

@@ -9,6 +9,7 @@
 #include "support/typing.h"
 #include "toolkit/choice_group.h"
 #include "toolkit/memo.h"
+#include "toolkit/picture_box.h"
 
 #include <QAction>
 #include <QFrame>
@@ -53,6 +54,15 @@ protected:
     }
 
     void trigger(QAction* action) { action->trigger(); }
+
+    // Paints the adverts screen and waits (bounded) until both pictures have
+    // come back from their decodes.
+    bool picturesDecoded()
+    {
+        ui.Panel3->grab();
+        return QTest::qWaitFor(
+            [this] { return !ui.Image1->isDecoding() && !ui.Image2->isDecoding(); }, 10000);
+    }
 
     void choose(toolkit::ChoiceGroup* group, int index)
     {

@@ -1,5 +1,5 @@
-// The picture box: decoding at the box's size, the stretch, and what it paints
-// when the picture cannot be decoded.
+// The picture box: decoding at the box's size off the GUI thread, the stretch,
+// and what it paints while a decode runs or when the picture cannot be decoded.
 #include "toolkit/picture_box.h"
 
 #include "assets/assets.h"
@@ -8,9 +8,15 @@
 #include <QPalette>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <vector>
 
 using toolkit::PictureBox;
@@ -22,6 +28,61 @@ const QColor kBackground(255, 0, 255); // what shows where the box paints nothin
 QImage realDecode(const QByteArray& data, QSize size)
 {
     return toolkit::decodeJpeg(QByteArrayView(data), size);
+}
+
+// Decoders run on a worker thread: what they record is guarded.
+class DecodeLog {
+public:
+    void add(QSize size)
+    {
+        const std::lock_guard lock(mutex_);
+        sizes_.push_back(size);
+        onGuiThread_ = onGuiThread_ || QThread::currentThread() == qApp->thread();
+    }
+    std::vector<QSize> sizes() const
+    {
+        const std::lock_guard lock(mutex_);
+        return sizes_;
+    }
+    bool anyOnGuiThread() const
+    {
+        const std::lock_guard lock(mutex_);
+        return onGuiThread_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<QSize> sizes_;
+    bool onGuiThread_ = false;
+};
+
+// Holds every decode that passes through it until opened (or, so that a
+// failing test cannot hang the run, until a generous bound has passed).
+class Gate {
+public:
+    void open()
+    {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock lock(mutex_);
+        opened_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+QImage solidImage(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
 }
 
 // A box on a host of a loud colour, so that anything the box leaves unpainted
@@ -41,27 +102,53 @@ protected:
         ASSERT_DOUBLE_EQ(box->devicePixelRatioF(), 1.0);
     }
 
-    // A decoder that paints the requested size in one colour and counts calls.
+    // No decode may outlive the log and the gate it uses.
+    void TearDown() override
+    {
+        gate.open();
+        EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    }
+
+    // A decoder that gives the requested size in one colour and logs calls.
     PictureBox::Decoder solidDecoder(QColor colour)
     {
         return [this, colour](const QByteArray&, QSize size) {
-            requested.push_back(size);
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(colour);
-            return image;
+            log.add(size);
+            return solidImage(size, colour);
         };
     }
 
     PictureBox::Decoder failingDecoder()
     {
         return [this](const QByteArray&, QSize size) {
-            requested.push_back(size);
+            log.add(size);
             return QImage();
         };
     }
 
-    // The box's area as the host shows it.
-    QImage shownBox() { return host.grab().toImage().copy(box->geometry()); }
+    // Like solidDecoder, but slow on purpose: it waits for the gate.
+    PictureBox::Decoder gatedDecoder(QColor colour)
+    {
+        return [this, colour](const QByteArray&, QSize size) {
+            gate.pass();
+            log.add(size);
+            return solidImage(size, colour);
+        };
+    }
+
+    // Waits (bounded) until the box has the result of its decode.
+    static bool settled(const PictureBox* box)
+    {
+        return QTest::qWaitFor([box] { return !box->isDecoding(); }, 10000);
+    }
+
+    // The box's area as the host shows it once its decode is done.
+    QImage shownBox()
+    {
+        host.grab(); // a paint may find a new size and start a decode
+        EXPECT_TRUE(settled(box));
+        return host.grab().toImage().copy(box->geometry());
+    }
 
     // How many pixels of `image` are not `colour`.
     static int pixelsOtherThan(const QImage& image, QColor colour)
@@ -75,23 +162,25 @@ protected:
         return other;
     }
 
+    DecodeLog log;
+    Gate gate;
     QWidget host;
     PictureBox* box = new PictureBox(&host);
-    std::vector<QSize> requested;
 };
 
-TEST_F(PictureBoxTest, DecodesOnceAtItsSizeAndFillsTheWholeBox)
+TEST_F(PictureBoxTest, DecodesOnceAtItsSizeOffTheGuiThreadAndFillsTheWholeBox)
 {
     box->setPicture(QByteArrayLiteral("picture"), solidDecoder(Qt::green));
-    EXPECT_TRUE(box->decoded().isNull()); // nothing is decoded before it is painted
-    const QImage shown = shownBox();
-    EXPECT_EQ(requested, std::vector<QSize>{QSize(120, 80)});
+    // The decode starts with the picture, before anything is painted.
+    ASSERT_TRUE(settled(box));
+    EXPECT_EQ(log.sizes(), std::vector<QSize>{QSize(120, 80)});
+    EXPECT_FALSE(log.anyOnGuiThread());
     EXPECT_EQ(box->decoded().size(), QSize(120, 80));
-    EXPECT_EQ(pixelsOtherThan(shown, Qt::green), 0);
+    EXPECT_EQ(pixelsOtherThan(shownBox(), Qt::green), 0);
 
-    shownBox();
     box->repaint();
-    EXPECT_EQ(requested.size(), 1u); // painting again reuses the decoded picture
+    shownBox();
+    EXPECT_EQ(log.sizes().size(), 1u); // painting again reuses the decoded picture
 }
 
 TEST_F(PictureBoxTest, ANewSizeIsDecodedAgainAtThatSize)
@@ -100,9 +189,88 @@ TEST_F(PictureBoxTest, ANewSizeIsDecodedAgainAtThatSize)
     shownBox();
     box->resize(61, 37);
     const QImage shown = shownBox();
-    EXPECT_EQ(requested, (std::vector<QSize>{QSize(120, 80), QSize(61, 37)}));
+    EXPECT_EQ(log.sizes(), (std::vector<QSize>{QSize(120, 80), QSize(61, 37)}));
     EXPECT_EQ(box->decoded().size(), QSize(61, 37));
     EXPECT_EQ(pixelsOtherThan(shown, Qt::green), 0);
+}
+
+// A box that reports a device pixel ratio of the test's choosing, as it would
+// after moving to a screen of another scale.
+class RatioBox : public PictureBox {
+public:
+    using PictureBox::PictureBox;
+    qreal ratio = 1.0;
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        if (m == PdmDevicePixelRatio)
+            return static_cast<int>(ratio);
+        if (m == PdmDevicePixelRatioScaled)
+            return static_cast<int>(ratio * devicePixelRatioFScale());
+        return PictureBox::metric(m);
+    }
+};
+
+TEST_F(PictureBoxTest, AnotherPixelRatioIsDecodedAgainAtItsDevicePixels)
+{
+    auto* ratioBox = new RatioBox(&host);
+    ratioBox->setGeometry(box->geometry());
+    ratioBox->show();
+    ratioBox->setPicture(QByteArrayLiteral("picture"), solidDecoder(Qt::green));
+    ASSERT_TRUE(settled(ratioBox));
+
+    ratioBox->ratio = 2.0;
+    host.grab();
+    ASSERT_TRUE(settled(ratioBox));
+    EXPECT_EQ(log.sizes(), (std::vector<QSize>{QSize(120, 80), QSize(240, 160)}));
+    EXPECT_EQ(ratioBox->decoded().size(), QSize(240, 160));
+    EXPECT_EQ(ratioBox->decoded().devicePixelRatio(), 2.0);
+}
+
+TEST_F(PictureBoxTest, ASlowDecodeBlocksNothingAndShowsNothingElseUntilItIsReady)
+{
+    box->setPicture(QByteArrayLiteral("picture"), gatedDecoder(Qt::green));
+    // The window paints at once while the decode waits: the box stays empty.
+    EXPECT_EQ(pixelsOtherThan(host.grab().toImage().copy(box->geometry()), kBackground), 0);
+    EXPECT_TRUE(box->isDecoding());
+    EXPECT_TRUE(box->decoded().isNull());
+
+    gate.open();
+    ASSERT_TRUE(settled(box));
+    EXPECT_EQ(pixelsOtherThan(host.grab().toImage().copy(box->geometry()), Qt::green), 0);
+}
+
+TEST_F(PictureBoxTest, TheWindowCanCloseWhileADecodeIsRunning)
+{
+    std::atomic<bool> decoderDone = false;
+    {
+        QWidget window;
+        auto* slow = new PictureBox(&window);
+        slow->setGeometry(0, 0, 50, 40);
+        window.show();
+        slow->setPicture(QByteArrayLiteral("picture"), [&](const QByteArray&, QSize size) {
+            gate.pass();
+            decoderDone = true;
+            return solidImage(size, Qt::green);
+        });
+        ASSERT_TRUE(slow->isDecoding());
+    }
+    gate.open();
+    // The result comes back to a box that is gone: nothing may touch it.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    EXPECT_TRUE(decoderDone);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(PictureBoxTest, AResultForAReplacedPictureIsDropped)
+{
+    box->setPicture(QByteArrayLiteral("first"), gatedDecoder(Qt::red));
+    box->setPicture(QByteArrayLiteral("second"), solidDecoder(Qt::blue));
+    gate.open();
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pixelsOtherThan(shownBox(), Qt::blue), 0);
 }
 
 TEST_F(PictureBoxTest, AFailedDecodePaintsNothingAndIsNotRetried)
@@ -110,9 +278,9 @@ TEST_F(PictureBoxTest, AFailedDecodePaintsNothingAndIsNotRetried)
     box->setPicture(QByteArrayLiteral("picture"), failingDecoder());
     EXPECT_EQ(pixelsOtherThan(shownBox(), kBackground), 0);
     EXPECT_TRUE(box->decoded().isNull());
-    shownBox();
     box->repaint();
-    EXPECT_EQ(requested.size(), 1u);
+    shownBox();
+    EXPECT_EQ(log.sizes().size(), 1u);
 }
 
 TEST_F(PictureBoxTest, ANewPictureReplacesTheOldOneOnScreen)
@@ -133,10 +301,11 @@ TEST_F(PictureBoxTest, NoPictureOrAnEmptyBoxDecodesNothing)
     EXPECT_FALSE(box->hasPicture());
     EXPECT_EQ(pixelsOtherThan(shownBox(), kBackground), 0);
 
-    box->setPicture(QByteArrayLiteral("picture"), solidDecoder(Qt::green));
     box->resize(0, 0);
+    box->setPicture(QByteArrayLiteral("picture"), solidDecoder(Qt::green));
     host.grab();
-    EXPECT_TRUE(requested.empty());
+    EXPECT_FALSE(box->isDecoding());
+    EXPECT_TRUE(log.sizes().empty());
 }
 
 TEST_F(PictureBoxTest, TheRealPictureFillsTheBoxStretched)
@@ -192,14 +361,14 @@ TEST_P(PictureBoxDamagedTest, PaintsNothing)
     ASSERT_FALSE(picture.isEmpty());
     const QByteArray damaged = GetParam().make(picture);
     box->setPicture(damaged, [this](const QByteArray& data, QSize size) {
-        requested.push_back(size);
+        log.add(size);
         return realDecode(data, size);
     });
     EXPECT_EQ(pixelsOtherThan(shownBox(), kBackground), 0);
     EXPECT_TRUE(box->decoded().isNull());
     box->resize(200, 150);
     EXPECT_EQ(pixelsOtherThan(shownBox(), kBackground), 0);
-    EXPECT_EQ(requested, (std::vector<QSize>{QSize(120, 80), QSize(200, 150)}));
+    EXPECT_EQ(log.sizes(), (std::vector<QSize>{QSize(120, 80), QSize(200, 150)}));
 }
 
 std::string damageName(const ::testing::TestParamInfo<Damage>& info)

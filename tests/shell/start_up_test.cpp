@@ -1,0 +1,84 @@
+// What the program loads to show its window: no image-format plugin, since
+// the program decodes its pictures itself. Each test runs in a process of its
+// own (CTest), so the process holds only what this window loaded.
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/form_controls.h"
+#include "support/scripted_dialogs.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/program_style.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The image-format plugins mapped into this process, one path a line.
+std::string imagePluginsMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return "(cannot read /proc/self/maps)";
+    QByteArrayList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QByteArray path = line.mid(line.indexOf('/'));
+        if (path.contains("/imageformats/") && !plugins.contains(path))
+            plugins << path;
+    }
+    return plugins.join('\n').toStdString();
+}
+
+// Shows the window and waits until its first screen is painted with both
+// pictures and the other screens are built.
+void showWindow(MainWindow& form)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(waitForAllScreens(form));
+    const FormControls ui(form);
+    form.grab();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !ui.Image1->isDecoding() && !ui.Image2->isDecoding(); }, 10000));
+    form.grab();
+}
+
+TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
+{
+    ASSERT_EQ(imagePluginsMapped(), "");
+    toolkit::useProgramStyle();
+    ScriptedDialogs dialogs;
+    purchases::Ledger ledger;
+    MainWindow form(dialogs, ledger);
+    showWindow(form);
+    EXPECT_EQ(imagePluginsMapped(), "");
+    const FormControls ui(form);
+    EXPECT_FALSE(ui.Image1->decoded().isNull());
+    EXPECT_FALSE(ui.Image2->decoded().isNull());
+
+    // The menu bar's extension button still has its picture.
+    auto* extension = form.menuBar()->findChild<QToolButton*>();
+    ASSERT_NE(extension, nullptr);
+    EXPECT_FALSE(extension->icon().isNull());
+    EXPECT_FALSE(extension->icon().pixmap(QSize(16, 10)).toImage().isNull());
+}
+
+// The check above would see a plugin: Qt's own style loads them all for that
+// one picture.
+TEST(StartUpTest, QtsOwnStyleWouldLoadTheImagePlugins)
+{
+    ScriptedDialogs dialogs;
+    purchases::Ledger ledger;
+    MainWindow form(dialogs, ledger);
+    showWindow(form);
+    if (imagePluginsMapped().empty())
+        GTEST_SKIP() << "this Qt has no image-format plugin to load";
+    SUCCEED();
+}
+
+} // namespace
