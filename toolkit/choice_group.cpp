@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 // A radio button that leaves every decision about its check state to its
@@ -164,7 +166,7 @@ void ChoiceGroup::itemsChanged()
         const bool used = i < static_cast<size_t>(items_.size());
         // An item's text is shown as it stands: '&' marks no shortcut key.
         QString shown = used ? items_.at(static_cast<qsizetype>(i)) : QString();
-        buttons_[i]->setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+        buttons_[i]->setText(shown.replace(u'&', u"&&"_s));
         buttons_[i]->setVisible(used);
     }
     syncButtons();

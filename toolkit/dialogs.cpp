@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 namespace {
@@ -70,13 +72,13 @@ private:
 
 bool QtDialogs::drawsEdge() const
 {
-    return edge_ == Edge::Always || QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return edge_ == Edge::Always || QGuiApplication::platformName().startsWith(u"wayland"_s);
 }
 
 void QtDialogs::message(const QString& text)
 {
     CenteredBox box(owner_, text, drawsEdge());
-    QPushButton* ok = box.addPlainButton(QMessageBox::Ok, QStringLiteral("OK"));
+    QPushButton* ok = box.addPlainButton(QMessageBox::Ok, u"OK"_s);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -85,8 +87,8 @@ void QtDialogs::message(const QString& text)
 bool QtDialogs::question(const QString& text)
 {
     CenteredBox box(owner_, text, drawsEdge());
-    QPushButton* yes = box.addPlainButton(QMessageBox::Yes, QStringLiteral("&Yes"));
-    QPushButton* no = box.addPlainButton(QMessageBox::No, QStringLiteral("&No"));
+    QPushButton* yes = box.addPlainButton(QMessageBox::Yes, u"&Yes"_s);
+    QPushButton* no = box.addPlainButton(QMessageBox::No, u"&No"_s);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!isEnter(*key))
             return false;
-        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, u" "_s,
                         key->isAutoRepeat(), static_cast<quint16>(key->count()));
         QCoreApplication::sendEvent(button, &space);
         key->setAccepted(space.isAccepted());

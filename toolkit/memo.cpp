@@ -1,5 +1,7 @@
 #include "toolkit/memo.h"
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent)
@@ -19,21 +21,21 @@ QString Memo::text() const
     // toPlainText() would also turn no-break spaces into blanks and line
     // separators into breaks; only the paragraph ends are line breaks here.
     QString raw = document()->toRawText();
-    raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    raw.replace(QChar::ParagraphSeparator, u'\n');
     return raw;
 }
 
 QStringList Memo::lines() const
 {
     const QString all = text();
-    return all.isEmpty() ? QStringList() : all.split(QLatin1Char('\n'));
+    return all.isEmpty() ? QStringList() : all.split(u'\n');
 }
 
 void Memo::clearLines() { setPlainText(QString()); }
 
 void Memo::setLines(const QStringList& lines)
 {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    setPlainText(lines.join(u'\n'));
 }
 
 } // namespace toolkit

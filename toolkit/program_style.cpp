@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 namespace {
@@ -54,9 +56,9 @@ QPixmap builtInPng(const QString& path)
 
 ProgramStyle::ProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle)
 {
-    if (this->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+    if (this->baseStyle()->name().compare(u"fusion"_s, Qt::CaseInsensitive) == 0)
         groupBoxFrame_ =
-            builtInPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            builtInPng(u":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"_s);
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

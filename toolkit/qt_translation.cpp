@@ -4,13 +4,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+using namespace Qt::StringLiterals;
+
 namespace toolkit {
 
 bool loadQtTranslation(QCoreApplication& app, QLocale::Language language)
 {
     // The translator lives as long as the application that uses it.
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QLocale(language), u"qtbase"_s, u"_"_s,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
