@@ -106,15 +106,15 @@ const std::vector<Path>& paths()
         {"libjpeg", decodeOurs},
         {"qt", decodeQt},
         {"full+smooth", decodeReference},
-        {"whatif-ifast", whatIf({ScaleRule::Smallest, true, true})},
-        {"whatif-nofancy", whatIf({ScaleRule::Smallest, false, false})},
-        {"whatif-ifast-nofancy", whatIf({ScaleRule::Smallest, true, false})},
-        {"whatif-pow2", whatIf({ScaleRule::PowerOfTwo, false, true})},
-        {"whatif-pow2-ifast-nofancy", whatIf({ScaleRule::PowerOfTwo, true, false})},
-        {"whatif-fastscale", whatIf({ScaleRule::Smallest, false, true, LastStep::QtNearest})},
+        {"whatif-ifast", whatIf({ScaleRule::AnyEighth, true, true})},
+        {"whatif-nofancy", whatIf({ScaleRule::AnyEighth, false, false})},
+        {"whatif-ifast-nofancy", whatIf({ScaleRule::AnyEighth, true, false})},
+        {"whatif-pow2", whatIf({ScaleRule::PowersOfTwo, false, true})},
+        {"whatif-pow2-ifast-nofancy", whatIf({ScaleRule::PowersOfTwo, true, false})},
+        {"whatif-fastscale", whatIf({ScaleRule::AnyEighth, false, true, LastStep::QtNearest})},
 #if MAGAZIN_BENCH_LIBYUV
-        {"whatif-yuvbox", whatIf({ScaleRule::Smallest, false, true, LastStep::LibyuvBox})},
-        {"whatif-yuvbilinear", whatIf({ScaleRule::Smallest, false, true, LastStep::LibyuvBilinear})},
+        {"whatif-yuvbox", whatIf({ScaleRule::AnyEighth, false, true, LastStep::LibyuvBox})},
+        {"whatif-yuvbilinear", whatIf({ScaleRule::AnyEighth, false, true, LastStep::LibyuvBilinear})},
 #endif
         {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true})},
     };

@@ -1,8 +1,11 @@
-// A second libjpeg decoder, for the picture benchmark only: the same job as
-// toolkit::decodeJpeg(data, target) with the choices that decide its speed
-// left open, so that the benchmark can show what each one would gain or cost
-// before anyone changes the real decoder. Only for known-good pictures.
+// For the picture benchmark: the job of toolkit::decodeJpeg(data, target)
+// with the choices that decide its speed left open (the decoder's own
+// options, and the last step to exactly the target), so that the benchmark
+// can show what each one would gain or cost before anyone changes the real
+// decoder.
 #pragma once
+
+#include "toolkit/jpeg/jpeg_decoder.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -10,12 +13,9 @@
 
 namespace bench {
 
-enum class ScaleRule {
-    Smallest, // smallest N/8 (N = 1..16) that covers the target: what toolkit/jpeg does
-    PowerOfTwo, // smallest of 1/8, 2/8, 4/8, 8/8 that covers it, else 8/8
-    OneEighth,  // always 1/8, then enlarged: no candidate, only the floor that
-                // Huffman decoding alone costs (no DCT scale goes below it)
-};
+// AnyEighth is what toolkit/jpeg does; OneEighth is no candidate, only the
+// floor that Huffman decoding alone costs (no DCT scale goes below it).
+using ScaleRule = toolkit::JpegOptions::Scales;
 
 // The last step, from the DCT-scaled image to exactly the target.
 enum class LastStep {
@@ -30,13 +30,13 @@ enum class LastStep {
 QImage scaleLastStep(const QImage& image, QSize target, LastStep step);
 
 struct WhatIf {
-    ScaleRule rule = ScaleRule::Smallest;
+    ScaleRule rule = ScaleRule::AnyEighth;
     bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
     bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
     LastStep lastStep = LastStep::QtSmooth;
 };
 
-// Decodes and stretches to exactly `target` (smooth scale after the
+// Decodes and stretches to exactly `target` (the last step after the
 // DCT-domain scale); a null image on failure.
 QImage decodeWhatIf(QByteArrayView data, QSize target, const WhatIf& how);
 

@@ -316,6 +316,44 @@ TEST(JpegDecode, ExtendedSequentialFrameDecodesLikeBaseline)
     EXPECT_EQ(image, toolkit::decodeJpeg(baseline));
 }
 
+// The options the picture benchmark tries: which DCT-domain scale each
+// allows, for the first advert picture (400 x 270) and its box (233 x 169).
+TEST(JpegDecodeOptions, EachScaleRuleChoosesItsScale)
+{
+    using Scales = toolkit::JpegOptions::Scales;
+    const QByteArray data = assets::advertPicture(1);
+    const QSize box(233, 169);
+    const struct {
+        Scales scales;
+        QSize expected;
+    } cases[] = {
+        {Scales::AnyEighth, QSize(250, 169)},   // 5/8, as decodeJpeg
+        {Scales::PowersOfTwo, QSize(400, 270)}, // 4/8 is too small, so 8/8
+        {Scales::OneEighth, QSize(50, 34)},
+    };
+    for (const auto& c : cases) {
+        const QImage image = toolkit::decodeJpegAtDctScale(data, box, {c.scales});
+        EXPECT_EQ(image.size(), c.expected) << static_cast<int>(c.scales);
+    }
+    EXPECT_EQ(toolkit::jpegDecodeSize(data, box), QSize(250, 169));
+}
+
+TEST(JpegDecodeOptions, FasterChoicesStayCloseToTheDefault)
+{
+    const QByteArray data = assets::advertPicture(2);
+    const QSize box(185, 137);
+    const QImage standard = toolkit::decodeJpegAtDctScale(data, box, {});
+    ASSERT_FALSE(standard.isNull());
+    for (const toolkit::JpegOptions options :
+         {toolkit::JpegOptions{toolkit::JpegOptions::Scales::AnyEighth, true, true},
+          toolkit::JpegOptions{toolkit::JpegOptions::Scales::AnyEighth, false, false}}) {
+        const QImage faster = toolkit::decodeJpegAtDctScale(data, box, options);
+        ASSERT_EQ(faster.size(), standard.size());
+        EXPECT_LT(meanAbsoluteDifference(faster, standard).worst(), 3.0);
+    }
+    EXPECT_TRUE(toolkit::decodeJpegAtDctScale(QByteArray("not a picture"), box, {}).isNull());
+}
+
 TEST(JpegDecode, TargetMustBeAPositiveSizeWithinTheLimits)
 {
     const QByteArray data = fixture("tiny.jpg");

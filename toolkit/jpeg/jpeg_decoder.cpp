@@ -100,7 +100,22 @@ struct HeaderRequest {
     // Target to cover with the DCT-domain scale; 0 x 0 decodes at full size.
     unsigned int targetWidth;
     unsigned int targetHeight;
+    const JpegOptions* options;
 };
+
+// Whether libjpeg may scale by num/8 under `scales`.
+bool allowedScale(JpegOptions::Scales scales, unsigned int num)
+{
+    switch (scales) {
+    case JpegOptions::Scales::AnyEighth:
+        return true;
+    case JpegOptions::Scales::PowersOfTwo:
+        return num == 1 || num == 2 || num == 4 || num == 8;
+    case JpegOptions::Scales::OneEighth:
+        return num == 1;
+    }
+    return true;
+}
 
 bool acceptedHeader(const jpeg_decompress_struct& cinfo)
 {
@@ -134,23 +149,29 @@ void readHeader(Session& session, void* context)
 #else
     cinfo.out_color_space = JCS_EXT_ARGB;
 #endif
-    cinfo.dct_method = JDCT_ISLOW;
-    cinfo.do_fancy_upsampling = TRUE;
+    cinfo.dct_method = request.options->fastDct ? JDCT_IFAST : JDCT_ISLOW;
+    cinfo.do_fancy_upsampling = request.options->fancyUpsampling ? TRUE : FALSE;
     cinfo.quantize_colors = FALSE;
     cinfo.scale_denom = 8;
     cinfo.scale_num = 8;
 
     if (request.targetWidth > 0) {
-        // The smallest N/8 whose output covers the target, as libjpeg itself
-        // computes the output size; 8/8 (the picture itself) if none does. A
-        // larger target is reached by the smooth scale afterwards, which
-        // looks as good as libjpeg's enlargement and costs far less memory.
+        // The smallest allowed N/8 whose output covers the target, as libjpeg
+        // itself computes the output size; 8/8 (the picture itself) if none
+        // does. A larger target is reached by the smooth scale afterwards,
+        // which looks as good as libjpeg's enlargement and costs far less
+        // memory.
+        const JpegOptions::Scales scales = request.options->scales;
         for (unsigned int num = 1; num <= 8; ++num) {
+            if (!allowedScale(scales, num))
+                continue;
             cinfo.scale_num = num;
             jpeg_calc_output_dimensions(&cinfo);
-            if (cinfo.output_width >= request.targetWidth
-                && cinfo.output_height >= request.targetHeight)
+            if (scales == JpegOptions::Scales::OneEighth
+                || (cinfo.output_width >= request.targetWidth
+                    && cinfo.output_height >= request.targetHeight))
                 break;
+            cinfo.scale_num = 8;
         }
     }
     jpeg_calc_output_dimensions(&cinfo);
@@ -196,24 +217,28 @@ bool acceptedTarget(QSize target)
         && qint64 { target.width() } * target.height() <= maxJpegTargetPixels;
 }
 
-HeaderRequest makeRequest(QByteArrayView data, QSize target)
+const JpegOptions kDefaultOptions;
+
+HeaderRequest makeRequest(QByteArrayView data, QSize target,
+                          const JpegOptions& options = kDefaultOptions)
 {
     return HeaderRequest {
         reinterpret_cast<const unsigned char*>(data.data()),
         static_cast<unsigned long>(data.size()),
         static_cast<unsigned int>(target.isValid() ? target.width() : 0),
         static_cast<unsigned int>(target.isValid() ? target.height() : 0),
+        &options,
     };
 }
 
 // Decodes at the DCT-domain scale chosen for `target` (full size for an
 // invalid target).
-QImage decodeScaled(QByteArrayView data, QSize target)
+QImage decodeScaled(QByteArrayView data, QSize target, const JpegOptions& options = kDefaultOptions)
 {
     if (data.isEmpty())
         return {};
     Decompressor decompressor;
-    HeaderRequest request = makeRequest(data, target);
+    HeaderRequest request = makeRequest(data, target, options);
     if (!runGuarded(decompressor.session(), readHeader, &request))
         return {};
 
@@ -253,6 +278,13 @@ std::optional<QSize> jpegDecodeSize(QByteArrayView data, QSize target)
         return std::nullopt;
     return QSize(static_cast<int>(decompressor.cinfo().output_width),
                  static_cast<int>(decompressor.cinfo().output_height));
+}
+
+QImage decodeJpegAtDctScale(QByteArrayView data, QSize target, const JpegOptions& options)
+{
+    if (!acceptedTarget(target))
+        return {};
+    return decodeScaled(data, target, options);
 }
 
 QImage decodeJpeg(QByteArrayView data)

@@ -51,6 +51,24 @@ QImage decodeJpeg(QByteArrayView data);
 // decode and a smooth enlargement of it.
 QImage decodeJpeg(QByteArrayView data, QSize target);
 
+// The choices that decide a decode's speed and fidelity. decodeJpeg takes the
+// defaults; the picture benchmark tries the others before anyone changes them.
+struct JpegOptions {
+    enum class Scales {
+        AnyEighth,   // the smallest N/8 (N = 1..8) that covers the target
+        PowersOfTwo, // the smallest of 1/8, 2/8, 4/8 and 8/8 that covers it
+        OneEighth,   // always 1/8, whatever the target
+    };
+    Scales scales = Scales::AnyEighth;
+    bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
+    bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
+};
+
+// The picture as libjpeg produces it for `target` with `options`: at the
+// DCT-domain scale the options choose, before any last step to exactly
+// `target`. A null image on any failure, as for decodeJpeg.
+QImage decodeJpegAtDctScale(QByteArrayView data, QSize target, const JpegOptions& options);
+
 // The size that decodeJpeg(data, target) has libjpeg produce before the
 // final smooth scale, or none where decodeJpeg would refuse the header or
 // the target.
