@@ -276,7 +276,7 @@ void addFirstVisit(const std::string& name, Step setup, Step action)
                                          for (auto _ : state) {
                                              auto window = freshWindow();
                                              const auto restore = qScopeGuard(
-                                                 [] { settling = form.get(); });
+                                                 [] { settling = &form->form; });
                                              if (setup)
                                                  setup(*window);
                                              settle();
