@@ -6,17 +6,9 @@
 
 namespace {
 
-class FocusTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
-};
+// The window fixture shows the window and waits until it is active, so the
+// focus can be followed from the first line of each test.
+using FocusTest = WindowTest;
 
 TEST_F(FocusTest, EachScreenIsNamedForAScreenReader)
 {

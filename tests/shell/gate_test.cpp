@@ -52,8 +52,6 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     // Button11 clears the registration by itself; everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
     const QStringList memo9Before = ui.memo9->lines();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     run(nav);
 
     // The keyboard focus went along to the screen now shown.
