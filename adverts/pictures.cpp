@@ -1,14 +1,29 @@
 #include "adverts/pictures.h"
 
-#include "assets/assets.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
 
 namespace adverts {
 
+namespace {
+
 // A missing or unreadable resource (a damaged build) gives no data, which the
 // picture boxes show as an empty box.
-QByteArray firstPicture() { return assets::advertPicture(1); }
-QByteArray secondPicture() { return assets::advertPicture(2); }
+QByteArray resource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+QByteArray firstPicture() { return resource(u":/adverts/advert1.jpg"_s); }
+QByteArray secondPicture() { return resource(u":/adverts/advert2.jpg"_s); }
 
 QImage decodePicture(const QByteArray& data, QSize size)
 {

@@ -7,7 +7,8 @@
 namespace adverts {
 
 // The two decorative pictures of the adverts screen, as the JPEG data built
-// into the program.
+// into the program: 400 x 270 and 400 x 419, baseline JFIF (drawn by
+// make-pictures.sh). Empty if the resource cannot be read.
 QByteArray firstPicture();
 QByteArray secondPicture();
 

@@ -1,5 +1,5 @@
 // The two advert pictures, decoded and stretched to their boxes: our libjpeg
-// path (DCT-domain scale while decoding, then a smooth scale to the exact
+// path (DCT-domain scale while decoding, then an area average to the exact
 // box) against Qt's own path (Qt's jpeg plugin decodes the whole picture,
 // then a smooth scale). Both give the same image size.
 //
@@ -9,8 +9,8 @@
 //
 // The "whatif-*" paths are bench/what_if_jpeg.cpp: the same decode with the
 // choices that decide its speed changed (IDCT method, chroma upsampling, which
-// DCT-domain scales are allowed, the last scale step: Qt's nearest-pixel
-// scale, or libyuv's ARGBScale with its box or bilinear filter where the
+// DCT-domain scales are allowed, the last scale step: Qt's smooth or
+// nearest-pixel scale, or libyuv's ARGBScale with its box or bilinear filter where the
 // build found libyuv), timed and compared the same way, as evidence for
 // changes to toolkit/jpeg. "full+smooth" is the reference
 // itself: our decoder at full size, then the smooth scale. "floor-1/8-decode"
@@ -106,15 +106,19 @@ const std::vector<Path>& paths()
         {"libjpeg", decodeOurs},
         {"qt", decodeQt},
         {"full+smooth", decodeReference},
-        {"whatif-ifast", whatIf({ScaleRule::AnyEighth, true, true})},
-        {"whatif-nofancy", whatIf({ScaleRule::AnyEighth, false, false})},
-        {"whatif-ifast-nofancy", whatIf({ScaleRule::AnyEighth, true, false})},
-        {"whatif-pow2", whatIf({ScaleRule::PowersOfTwo, false, true})},
-        {"whatif-pow2-ifast-nofancy", whatIf({ScaleRule::PowersOfTwo, true, false})},
-        {"whatif-fastscale", whatIf({ScaleRule::AnyEighth, false, true, LastStep::QtNearest})},
+        {"whatif-ifast", whatIf({ScaleRule::PowersOfTwo, true, true})},
+        {"whatif-nofancy", whatIf({ScaleRule::PowersOfTwo, false, false})},
+        {"whatif-ifast-nofancy", whatIf({ScaleRule::PowersOfTwo, true, false})},
+        {"whatif-anyeighth", whatIf({ScaleRule::AnyEighth, false, true})},
+        {"whatif-qtsmooth", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtSmooth})},
+        // The decoder before it took the area average and the SIMD scales.
+        {"whatif-anyeighth-qtsmooth",
+         whatIf({ScaleRule::AnyEighth, false, true, LastStep::QtSmooth})},
+        {"whatif-fastscale", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtNearest})},
 #if MAGAZIN_BENCH_LIBYUV
-        {"whatif-yuvbox", whatIf({ScaleRule::AnyEighth, false, true, LastStep::LibyuvBox})},
-        {"whatif-yuvbilinear", whatIf({ScaleRule::AnyEighth, false, true, LastStep::LibyuvBilinear})},
+        {"whatif-yuvbox", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBox})},
+        {"whatif-yuvbilinear",
+         whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBilinear})},
 #endif
         {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true})},
     };

@@ -5,7 +5,7 @@
 // decoder.
 #pragma once
 
-#include "toolkit/jpeg/jpeg_decoder.h"
+#include "toolkit/jpeg/jpeg_decoder_options.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -13,13 +13,14 @@
 
 namespace bench {
 
-// AnyEighth is what toolkit/jpeg does; OneEighth is no candidate, only the
+// PowersOfTwo is what toolkit/jpeg does; OneEighth is no candidate, only the
 // floor that Huffman decoding alone costs (no DCT scale goes below it).
-using ScaleRule = toolkit::JpegOptions::Scales;
+using ScaleRule = toolkit::jpeg_detail::JpegOptions::Scales;
 
 // The last step, from the DCT-scaled image to exactly the target.
 enum class LastStep {
-    QtSmooth,       // QImage::scaled, Qt::SmoothTransformation: what toolkit/jpeg does
+    Area,           // toolkit/jpeg's own area average (Qt's smooth scale for an enlargement): what it does
+    QtSmooth,       // QImage::scaled, Qt::SmoothTransformation
     QtNearest,      // QImage::scaled, Qt::FastTransformation
     LibyuvBox,      // libyuv::ARGBScale, kFilterBox (area average)
     LibyuvBilinear, // libyuv::ARGBScale, kFilterBilinear
@@ -30,10 +31,10 @@ enum class LastStep {
 QImage scaleLastStep(const QImage& image, QSize target, LastStep step);
 
 struct WhatIf {
-    ScaleRule rule = ScaleRule::AnyEighth;
+    ScaleRule rule = ScaleRule::PowersOfTwo;
     bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
     bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
-    LastStep lastStep = LastStep::QtSmooth;
+    LastStep lastStep = LastStep::Area;
 };
 
 // Decodes and stretches to exactly `target` (the last step after the

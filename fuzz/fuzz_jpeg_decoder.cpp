@@ -113,10 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(decodeSize.has_value() == (picture.has_value() && acceptedTarget(target)),
           "decode size given for a refused header or target, or refused for good ones");
     if (decodeSize) {
-        // The smallest N/8 that covers the target on both sides, or 8/8.
+        // The smallest of 1/8, 2/8, 4/8 and 8/8 that covers the target on
+        // both sides, or 8/8.
         int num = 1;
         while (num < 8 && !covers(scaledBy(*picture, num), target))
-            ++num;
+            num *= 2;
         check(*decodeSize == scaledBy(*picture, num), "decode size is not the smallest covering scale");
     }
 

@@ -1,4 +1,6 @@
 #include "toolkit/jpeg/jpeg_decoder.h"
+#include "toolkit/jpeg/area_scale.h"
+#include "toolkit/jpeg/jpeg_decoder_options.h"
 
 #include <QtGlobal>
 
@@ -10,6 +12,8 @@
 
 namespace toolkit {
 namespace {
+
+using jpeg_detail::JpegOptions;
 
 // libjpeg reports errors through a callback that must not return. Ours jumps
 // back with longjmp to the one setjmp below (runGuarded). Everything between
@@ -158,7 +162,7 @@ void readHeader(Session& session, void* context)
     if (request.targetWidth > 0) {
         // The smallest allowed N/8 whose output covers the target, as libjpeg
         // itself computes the output size; 8/8 (the picture itself) if none
-        // does. A larger target is reached by the smooth scale afterwards,
+        // does. A larger target is reached by Qt's smooth scale afterwards,
         // which looks as good as libjpeg's enlargement and costs far less
         // memory.
         const JpegOptions::Scales scales = request.options->scales;
@@ -280,12 +284,6 @@ std::optional<QSize> jpegDecodeSize(QByteArrayView data, QSize target)
                  static_cast<int>(decompressor.cinfo().output_height));
 }
 
-QImage decodeJpegAtDctScale(QByteArrayView data, QSize target, const JpegOptions& options)
-{
-    if (!acceptedTarget(target))
-        return {};
-    return decodeScaled(data, target, options);
-}
 
 QImage decodeJpeg(QByteArrayView data)
 {
@@ -299,7 +297,20 @@ QImage decodeJpeg(QByteArrayView data, QSize target)
     QImage image = decodeScaled(data, target);
     if (image.isNull() || image.size() == target)
         return image;
+    if (image.width() >= target.width() && image.height() >= target.height())
+        return jpeg_detail::areaShrunk(image, target);
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+namespace jpeg_detail {
+
+QImage decodeJpegAtDctScale(QByteArrayView data, QSize target, const JpegOptions& options)
+{
+    if (!acceptedTarget(target))
+        return {};
+    return decodeScaled(data, target, options);
+}
+
+} // namespace jpeg_detail
 
 } // namespace toolkit

@@ -44,33 +44,17 @@ QImage decodeJpeg(QByteArrayView data);
 // as QImage::Format_RGB32; a null image on any failure, or if `target` is
 // empty or beyond the target limits above.
 //
-// libjpeg scales while decoding (in the DCT domain, by N/8 for N = 1..8) to
-// the smallest size that still covers `target` on both sides; that image is
-// then brought to exactly `target` with a smooth (area-averaging or
-// bilinear) scale. A target larger than the picture gets the full-size
-// decode and a smooth enlargement of it.
+// libjpeg scales while decoding (in the DCT domain) by the smallest of 1/8,
+// 2/8, 4/8 and 8/8 that still covers `target` on both sides: libjpeg-turbo
+// has SIMD code for those scales only, and on the adverts' pictures 8/8 with
+// the area average below costs less than 5/8 without SIMD. That image is
+// then shrunk to exactly `target` by area averaging, as Qt's smooth scale
+// does. A target larger than the picture on either side gets the full-size
+// decode and Qt's smooth (bilinear) enlargement of it.
 QImage decodeJpeg(QByteArrayView data, QSize target);
 
-// The choices that decide a decode's speed and fidelity. decodeJpeg takes the
-// defaults; the picture benchmark tries the others before anyone changes them.
-struct JpegOptions {
-    enum class Scales {
-        AnyEighth,   // the smallest N/8 (N = 1..8) that covers the target
-        PowersOfTwo, // the smallest of 1/8, 2/8, 4/8 and 8/8 that covers it
-        OneEighth,   // always 1/8, whatever the target
-    };
-    Scales scales = Scales::AnyEighth;
-    bool fastDct = false;        // JDCT_IFAST instead of JDCT_ISLOW
-    bool fancyUpsampling = true; // libjpeg's smooth chroma upsampling
-};
-
-// The picture as libjpeg produces it for `target` with `options`: at the
-// DCT-domain scale the options choose, before any last step to exactly
-// `target`. A null image on any failure, as for decodeJpeg.
-QImage decodeJpegAtDctScale(QByteArrayView data, QSize target, const JpegOptions& options);
-
 // The size that decodeJpeg(data, target) has libjpeg produce before the
-// final smooth scale, or none where decodeJpeg would refuse the header or
+// last step to `target`, or none where decodeJpeg would refuse the header or
 // the target.
 std::optional<QSize> jpegDecodeSize(QByteArrayView data, QSize target);
 

@@ -9,7 +9,7 @@
 # The JPEGs are kept in the source tree, so the build itself does not need
 # ImageMagick; run this script again only to change the pictures.
 #
-# Needs ImageMagick 6 (`convert`).  Usage: assets/make-pictures.sh [outdir]
+# Needs ImageMagick 6 (`convert`).  Usage: adverts/make-pictures.sh [outdir]
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)

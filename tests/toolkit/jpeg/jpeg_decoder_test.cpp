@@ -1,8 +1,9 @@
 // The JPEG decoder: the two built-in pictures at the sizes the adverts screen
 // draws them, colour and scaling quality, and clean refusal of everything
 // that is not a whole sequential three-component 8-bit JPEG.
-#include "assets/assets.h"
+#include "adverts/pictures.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
+#include "toolkit/jpeg/jpeg_decoder_options.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -154,6 +155,11 @@ std::string describe(QSize size)
 
 // --- the built-in pictures ---------------------------------------------------
 
+QByteArray advertPicture(int number)
+{
+    return number == 1 ? adverts::firstPicture() : adverts::secondPicture();
+}
+
 struct PictureCase {
     int number;
     QSize fullSize;
@@ -168,10 +174,8 @@ TEST(JpegAssets, PicturesAreBuiltInBaselineJfifOfTheirSizes)
 {
     for (const PictureCase& picture : pictures) {
         SCOPED_TRACE(picture.number);
-        const QByteArray data = assets::advertPicture(picture.number);
+        const QByteArray data = advertPicture(picture.number);
         ASSERT_FALSE(data.isEmpty());
-        EXPECT_EQ(assets::advertPicturePath(picture.number),
-                  u":/assets/advert%1.jpg"_s.arg(picture.number));
         EXPECT_TRUE(data.startsWith("\xFF\xD8\xFF\xE0"));
         EXPECT_EQ(data.mid(6, 5), QByteArray("JFIF", 5));
         const qsizetype sof = frameHeaderOffset(data);
@@ -184,40 +188,40 @@ TEST(JpegAssets, PicturesAreBuiltInBaselineJfifOfTheirSizes)
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
         EXPECT_TRUE(allOpaque(image));
     }
-    EXPECT_TRUE(assets::advertPicture(0).isEmpty());
-    EXPECT_TRUE(assets::advertPicture(3).isEmpty());
 }
 
 struct BoxCase {
     int picture;
     QSize box;
-    // What libjpeg decodes to before the final smooth scale: the smallest
-    // N/8 of the picture that covers the box on both sides.
+    // What libjpeg decodes to before the last step to the box: the smallest
+    // of 1/8, 2/8, 4/8 and 8/8 of the picture that covers the box on both
+    // sides.
     QSize dctSize;
 };
 
 const BoxCase boxes[] = {
-    // 5/8 of 400 x 270 is 250 x 169 (168.75 rounded up); 4/8 is 200 wide.
-    { 1, QSize(233, 169), QSize(250, 169) },
-    // 4/8 of 400 x 419 is 200 x 210; 3/8 is 150 wide.
+    // 4/8 of 400 x 270 is 200 wide, too narrow (5/8 would do, but is not
+    // taken).
+    { 1, QSize(233, 169), QSize(400, 270) },
+    // 4/8 of 400 x 419 is 200 x 210; 2/8 is 100 wide.
     { 2, QSize(185, 137), QSize(200, 210) },
     // Display scale 2: larger than the picture, so decoded at 8/8 and
     // enlarged smoothly.
     { 1, QSize(466, 338), QSize(400, 270) },
-    // Display scale 2: 8/8, the picture itself; 7/8 is 350 wide.
+    // Display scale 2: 8/8, the picture itself, shrunk.
     { 2, QSize(370, 274), QSize(400, 419) },
-    // Each picture in the other's box: 4/8 of picture 1 is 135 high, one short.
-    { 1, QSize(185, 137), QSize(250, 169) },
-    { 2, QSize(233, 169), QSize(250, 262) },
-    // An enlargement: 8/8, then the smooth scale.
-    { 1, QSize(600, 300), QSize(400, 270) },
+    // Each picture in the other's box: 4/8 of picture 1 is 135 high, two short.
+    { 1, QSize(185, 137), QSize(400, 270) },
+    { 2, QSize(233, 169), QSize(400, 419) },
+    // Wider but lower than the picture: 8/8, then Qt's smooth scale.
+    { 1, QSize(600, 100), QSize(400, 270) },
 };
 
 TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
 {
     for (const BoxCase& box : boxes) {
         SCOPED_TRACE("picture " + std::to_string(box.picture) + " into " + describe(box.box));
-        const QByteArray data = assets::advertPicture(box.picture);
+        const QByteArray data = advertPicture(box.picture);
 
         EXPECT_EQ(toolkit::jpegDecodeSize(data, box.box), box.dctSize);
 
@@ -241,7 +245,7 @@ TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
 
 TEST(JpegAssets, TruncatedPictureFailsInsteadOfComingBackGreyAtTheBottom)
 {
-    const QByteArray data = assets::advertPicture(1);
+    const QByteArray data = adverts::firstPicture();
     ASSERT_FALSE(data.isEmpty());
     ::testing::internal::CaptureStderr();
     for (qsizetype length = 0; length < data.size(); length += 97) {
@@ -320,38 +324,38 @@ TEST(JpegDecode, ExtendedSequentialFrameDecodesLikeBaseline)
 // allows, for the first advert picture (400 x 270) and its box (233 x 169).
 TEST(JpegDecodeOptions, EachScaleRuleChoosesItsScale)
 {
-    using Scales = toolkit::JpegOptions::Scales;
-    const QByteArray data = assets::advertPicture(1);
+    using Scales = toolkit::jpeg_detail::JpegOptions::Scales;
+    const QByteArray data = adverts::firstPicture();
     const QSize box(233, 169);
     const struct {
         Scales scales;
         QSize expected;
     } cases[] = {
-        {Scales::AnyEighth, QSize(250, 169)},   // 5/8, as decodeJpeg
-        {Scales::PowersOfTwo, QSize(400, 270)}, // 4/8 is too small, so 8/8
+        {Scales::AnyEighth, QSize(250, 169)},   // 5/8
+        {Scales::PowersOfTwo, QSize(400, 270)}, // 4/8 is too small, so 8/8, as decodeJpeg
         {Scales::OneEighth, QSize(50, 34)},
     };
     for (const auto& c : cases) {
-        const QImage image = toolkit::decodeJpegAtDctScale(data, box, {c.scales});
+        const QImage image = toolkit::jpeg_detail::decodeJpegAtDctScale(data, box, {c.scales});
         EXPECT_EQ(image.size(), c.expected) << static_cast<int>(c.scales);
     }
-    EXPECT_EQ(toolkit::jpegDecodeSize(data, box), QSize(250, 169));
+    EXPECT_EQ(toolkit::jpegDecodeSize(data, box), QSize(400, 270));
 }
 
 TEST(JpegDecodeOptions, FasterChoicesStayCloseToTheDefault)
 {
-    const QByteArray data = assets::advertPicture(2);
+    const QByteArray data = adverts::secondPicture();
     const QSize box(185, 137);
-    const QImage standard = toolkit::decodeJpegAtDctScale(data, box, {});
+    const QImage standard = toolkit::jpeg_detail::decodeJpegAtDctScale(data, box, {});
     ASSERT_FALSE(standard.isNull());
-    for (const toolkit::JpegOptions options :
-         {toolkit::JpegOptions{toolkit::JpegOptions::Scales::AnyEighth, true, true},
-          toolkit::JpegOptions{toolkit::JpegOptions::Scales::AnyEighth, false, false}}) {
-        const QImage faster = toolkit::decodeJpegAtDctScale(data, box, options);
+    using toolkit::jpeg_detail::JpegOptions;
+    for (const JpegOptions options : {JpegOptions{JpegOptions::Scales::PowersOfTwo, true, true},
+                                      JpegOptions{JpegOptions::Scales::PowersOfTwo, false, false}}) {
+        const QImage faster = toolkit::jpeg_detail::decodeJpegAtDctScale(data, box, options);
         ASSERT_EQ(faster.size(), standard.size());
         EXPECT_LT(meanAbsoluteDifference(faster, standard).worst(), 3.0);
     }
-    EXPECT_TRUE(toolkit::decodeJpegAtDctScale(QByteArray("not a picture"), box, {}).isNull());
+    EXPECT_TRUE(toolkit::jpeg_detail::decodeJpegAtDctScale(QByteArray("not a picture"), box, {}).isNull());
 }
 
 TEST(JpegDecode, TargetMustBeAPositiveSizeWithinTheLimits)
@@ -503,7 +507,7 @@ TEST(JpegRefusal, FlippedBytesAnywhereNeverCrash)
     const Source sources[] = {
         { "tiny.jpg", fixture("tiny.jpg"), 1 },
         { "quadrants.jpg", fixture("quadrants.jpg"), 1 },
-        { "picture 2", assets::advertPicture(2), 41 },
+        { "picture 2", adverts::secondPicture(), 41 },
     };
     const char flips[] = { '\xFF', '\x01', '\x80' };
     int decoded = 0;
