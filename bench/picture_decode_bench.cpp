@@ -22,8 +22,11 @@
 //
 // Wall and CPU times suffer on a busy machine; --instructions counts instead
 // the instructions of each path (both pictures, 1x and 2x boxes) under
-// valgrind's callgrind, which no load changes: the program runs itself once
-// per path with --decode-only and callgrind collects inside runDecodes().
+// valgrind's callgrind, which no load changes: the program runs itself per
+// path with --decode-only, once with REPEAT decodes and once with none, and
+// the difference of the two totals over REPEAT is the figure. Totals of the
+// whole process, because Qt's smooth scale splits a large picture among the
+// threads of its pool: counting the calling thread alone would miss that.
 //
 //   picture_decode_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 //   picture_decode_bench --instructions[=REPEAT]
@@ -286,8 +289,7 @@ void printRatios(const bench::ResultTable& table)
     }
 }
 
-// Decodes both pictures `repeat` times along `path`; the only code that
-// callgrind counts in --instructions mode.
+// Decodes both pictures `repeat` times along `path`.
 [[gnu::noinline]] void runDecodes(const Path& path, int scale, int repeat)
 {
     for (int r = 0; r < repeat; ++r) {
@@ -324,34 +326,46 @@ int decodeOnly(const QString& request)
     return 0;
 }
 
+// The instructions of a whole run of this program with
+// --decode-only=PATH:SCALE:REPEAT under callgrind (every thread), or none if
+// valgrind fails.
+std::optional<double> instructionsOfRun(const char* self, const Path& path, int scale, int repeat)
+{
+    QProcess valgrind;
+    valgrind.setProcessChannelMode(QProcess::SeparateChannels);
+    valgrind.start(QStringLiteral("valgrind"),
+                   {QStringLiteral("--tool=callgrind"),
+                    QStringLiteral("--callgrind-out-file=/dev/null"), QString::fromLocal8Bit(self),
+                    QStringLiteral("--decode-only=%1:%2:%3")
+                        .arg(QLatin1String(path.name))
+                        .arg(scale)
+                        .arg(repeat)});
+    if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0) {
+        std::fprintf(stderr, "valgrind failed for %s (is it installed?)\n%s\n", path.name,
+                     valgrind.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    const QString log = QString::fromLocal8Bit(valgrind.readAllStandardError());
+    const auto match = QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(log);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
 int countInstructions(const char* self, int repeat)
 {
-    std::printf("Instructions per decode of both pictures (callgrind, %d decodes counted)\n",
+    std::printf("Instructions per decode of both pictures (callgrind, all threads, %d decodes "
+                "counted)\n",
                 repeat);
     std::printf("%-26s %14s %8s %14s %8s\n", "path", "1x", "vs Qt", "2x", "vs Qt");
     std::map<std::pair<std::string, int>, double> counts;
     for (const Path& path : paths()) {
         for (int scale : {1, 2}) {
-            QProcess valgrind;
-            valgrind.setProcessChannelMode(QProcess::SeparateChannels);
-            valgrind.start(QStringLiteral("valgrind"),
-                           {QStringLiteral("--tool=callgrind"),
-                            QStringLiteral("--callgrind-out-file=/dev/null"),
-                            QStringLiteral("--toggle-collect=*runDecodes*"),
-                            QString::fromLocal8Bit(self),
-                            QStringLiteral("--decode-only=%1:%2:%3")
-                                .arg(QLatin1String(path.name))
-                                .arg(scale)
-                                .arg(repeat)});
-            if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0) {
-                std::fprintf(stderr, "valgrind failed for %s (is it installed?)\n%s\n",
-                             path.name, valgrind.readAllStandardError().constData());
+            const auto with = instructionsOfRun(self, path, scale, repeat);
+            const auto without = instructionsOfRun(self, path, scale, 0);
+            if (!with || !without)
                 return 1;
-            }
-            const QString log = QString::fromLocal8Bit(valgrind.readAllStandardError());
-            const auto match =
-                QRegularExpression(QStringLiteral("Collected : (\\d+)")).match(log);
-            counts[{path.name, scale}] = match.hasMatch() ? match.captured(1).toDouble() / repeat : 0;
+            counts[{path.name, scale}] = (*with - *without) / repeat;
         }
     }
     for (const Path& path : paths()) {

@@ -4,6 +4,8 @@
 #   scripts/deps.sh test   that, plus what the tests and fuzzers need
 #   scripts/deps.sh orca   that, plus the Orca screen reader and what
 #                          scripts/orca-journey runs it with (by hand only)
+#   scripts/deps.sh bench  what building and running the program needs, plus
+#                          what the benchmarks need (bench/run, by hand only)
 set -euo pipefail
 
 mode=${1:-run}
@@ -23,6 +25,12 @@ test_packages=(
 )
 orca_packages=(
   orca speech-dispatcher xdotool matchbox-window-manager
+)
+# The start-up benchmark compares under three desktop settings: no platform
+# theme, qt6ct's and Qt's GTK theme.
+bench_packages=(
+  libbenchmark-dev xvfb dbus valgrind python3
+  qt6ct qt6-gtk-platformtheme
 )
 
 sudo=()
@@ -54,4 +62,7 @@ if [[ $mode == test || $mode == orca ]]; then
 fi
 if [[ $mode == orca ]]; then
   install_missing "${orca_packages[@]}"
+fi
+if [[ $mode == bench ]]; then
+  install_missing "${bench_packages[@]}"
 fi

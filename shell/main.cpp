@@ -16,10 +16,6 @@ int main(int argc, char* argv[])
     // The menus belong to the window, also where a desktop offers a global
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The window has its own fixed font and layout, so the desktop's settings
-    // add nothing it shows; on GNOME, taking them would load Qt's GTK theme,
-    // which more than doubles the start-up work and memory.
-    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     // The interface is Bulgarian whatever the user's locale; assistive
     // technology reads the application's language from here.

@@ -8,17 +8,21 @@ Each prints monotonic stamps of its start-up phases and exits at its first
 frame, so the figures end there.
 
 Under a private Xvfb (-noreset) and, when dbus-run-session exists, a private
-session bus, it measures:
+session bus, for each desktop setting (both programs under the same one: no
+platform theme, qt6ct, Qt's GTK theme; each with an empty scratch
+XDG_CONFIG_HOME, so no user's configuration counts) it measures:
   * time from just before exec to the first frame, in alternating pairs
     (the order flips every pair): median ratio with min and max;
   * peak RSS (getrusage of the child, ru_maxrss): ratio of the medians;
   * instructions to the first frame under valgrind --tool=callgrind
     (independent of the machine's load): ratio, and where they go;
   * start-up changes tried from outside the program through the probe's
-    MAGAZIN_BENCH_EXPERIMENT (bench builds only): time and instructions saved.
+    MAGAZIN_BENCH_EXPERIMENT (bench builds only), under the first desktop
+    setting: time and instructions saved.
 
 Usage: bench/startup/run_startup_bench.py [--pairs N] [--callgrind-runs N]
-           [--no-build] [--no-experiments | --experiments NAME,...] [--keep DIR]
+           [--desktops none,qt6ct,gtk3] [--no-build]
+           [--no-experiments | --experiments NAME,...] [--keep DIR]
 """
 
 import argparse
@@ -38,9 +42,24 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "build" / "bench"
 TARGETS = ["magazin_first_frame", "bare_window"]
 
-GOAL_TIME = 1.10
+GOAL_TIME = 1.08
 GOAL_INSTRUCTIONS = 1.25
-GOAL_RSS = 1.10
+GOAL_RSS = 1.08
+
+# The desktop settings both programs start under, one at a time: the name,
+# what it is, the environment it adds, and the platform theme plugin that
+# must then be loaded (None: none may be).
+DESKTOPS = [
+    ("none", "no platform theme", {}, None),
+    ("qt6ct", "qt6ct (Debian qt6ct), QT_QPA_PLATFORMTHEME=qt6ct",
+     {"QT_QPA_PLATFORMTHEME": "qt6ct"}, "libqt6ct"),
+    ("gtk3", "Qt's GTK theme, what GNOME users get (Debian qt6-gtk-platformtheme), "
+     "QT_QPA_PLATFORMTHEME=gtk3", {"QT_QPA_PLATFORMTHEME": "gtk3"}, "libqgtk3"),
+]
+# What tells Qt which desktop it runs on; the children get none of it from
+# the caller, only what a desktop setting above adds.
+DESKTOP_VARIABLES = ("XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION",
+                     "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION", "XDG_CONFIG_HOME")
 
 # Start-up changes tried through the probe, each against plain magazin.
 # plugin-dir is filled in at run time (a directory with only the plugin
@@ -78,6 +97,9 @@ def parse_args():
     p.add_argument("--no-experiments", action="store_true")
     p.add_argument("--experiments", metavar="NAME,...",
                    help="run only these experiments (default: all)")
+    p.add_argument("--desktops", metavar="NAME,...", default=",".join(d[0] for d in DESKTOPS),
+                   help="desktop settings to compare under (default: all of "
+                        + ", ".join(d[0] for d in DESKTOPS) + ")")
     p.add_argument("--no-dbus", action="store_true", help="no private session bus")
     p.add_argument("--keep", metavar="DIR", help="keep the callgrind profiles in DIR")
     args = p.parse_args()
@@ -151,9 +173,28 @@ class Xvfb:
 def child_env(display, runtime_dir):
     env = {k: v for k, v in os.environ.items()
            if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                                                      "MAGAZIN_BENCH_EXPERIMENT")}
+                                                      "MAGAZIN_BENCH_EXPERIMENT",
+                                                      *DESKTOP_VARIABLES)}
     env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime_dir, LC_ALL="C.UTF-8", LANG="C.UTF-8")
     return env
+
+
+def desktop_env(env, name, config_home):
+    """`env` under desktop setting `name`, with `config_home` (empty) as the
+    user's configuration directory."""
+    added = next(d[2] for d in DESKTOPS if d[0] == name)
+    return dict(env, XDG_CONFIG_HOME=config_home, **added)
+
+
+# Qt 6's plugin debug output: qt.core.library: "/path/libname.so" loaded library
+THEME_LOADED = re.compile(r'"[^"]*/platformthemes/(\w+)\.so" loaded library')
+
+
+def loaded_themes(exe, env):
+    """The platform theme plugins `exe` loads on its way to the first frame."""
+    proc = subprocess.run([exe], env=dict(env, QT_DEBUG_PLUGINS="1"), capture_output=True,
+                          text=True, errors="replace", timeout=60, check=False)
+    return sorted(set(THEME_LOADED.findall(proc.stderr)))
 
 
 STAMP = re.compile(r"FIRST_FRAME (.*)")
@@ -400,22 +441,49 @@ def main():
         keep.mkdir(parents=True, exist_ok=True)
     plugin_dir = make_plugin_dir(work)
 
+    config_home = os.path.join(work, "config")  # stays empty
+    os.mkdir(config_home)
+    chosen_desktops = args.desktops.split(",")
+    unknown = [d for d in chosen_desktops if d not in [x[0] for x in DESKTOPS]]
+    if unknown:
+        sys.exit(f"unknown desktop setting(s): {', '.join(unknown)}")
+
     log(f"== private session bus: {'yes' if os.environ.get('DBUS_SESSION_BUS_ADDRESS') and os.environ.get('MAGAZIN_BENCH_PRIVATE_BUS') == '1' else 'no'}")
     try:
         with Xvfb() as x:
             log(f"== Xvfb on {x.display}")
-            env = child_env(x.display, runtime_dir)
-            for _ in range(2):  # warm the caches (fontconfig, page cache)
-                run_once(magazin, env)
-                run_once(bare, env)
+            base_env = child_env(x.display, runtime_dir)
+            desktops = []
+            for name, what, _, theme in DESKTOPS:
+                if name not in chosen_desktops:
+                    continue
+                env = desktop_env(base_env, name, config_home)
+                themes = {label: loaded_themes(exe, env)
+                          for label, exe in (("magazin", magazin), ("bare", bare))}
+                expected = [theme] if theme else []
+                if any(t != expected for t in themes.values()):
+                    log(f"== {name}: skipped, platform themes loaded {themes}, "
+                        f"expected {expected or 'none'} (is its package installed?)")
+                    continue
+                desktops.append((name, what, env))
+            if not desktops:
+                sys.exit("no desktop setting left to measure")
 
-            log(f"== timed: {args.pairs} pairs, order alternating")
-            runs_m, runs_b = timed_pairs(magazin, bare, env, env, args.pairs, "magazin/bare")
-            main_result = describe_pairs("magazin", runs_m, "bare", runs_b)
+            results = []
+            for name, what, env in desktops:
+                log(f"== {name} ({what}): warming up, then {args.pairs} pairs, order alternating")
+                for _ in range(2):  # warm the caches (fontconfig, page cache)
+                    run_once(magazin, env)
+                    run_once(bare, env)
+                runs_m, runs_b = timed_pairs(magazin, bare, env, env, args.pairs, "magazin/bare")
+                results.append((name, what, env, describe_pairs("magazin", runs_m, "bare", runs_b)))
 
+            # The experiments run under the first desktop setting.
+            env = desktops[0][2]
             experiments = []
             if not args.no_experiments:
-                log(f"== experiments: {args.experiment_pairs} pairs each against plain magazin")
+                log(f"== experiments under {desktops[0][0]}: {args.experiment_pairs} pairs each "
+                    "against plain magazin")
                 chosen = args.experiments.split(",") if args.experiments else None
                 for name, what in EXPERIMENTS:
                     if chosen is not None and name not in chosen:
@@ -432,15 +500,17 @@ def main():
             profiles = {}
             if args.callgrind_runs > 0 and shutil.which("valgrind"):
                 log(f"== callgrind: {args.callgrind_runs} runs of each")
-                for label, exe in (("magazin", magazin), ("bare", bare)):
-                    counts = []
-                    for i in range(args.callgrind_runs):
-                        out = os.path.join(work, f"callgrind.{label}.{i}")
-                        counts.append(callgrind(exe, env, out))
-                        profiles.setdefault(label, out)
-                    instructions[label] = counts
-                    log(f"   {label}: " + ", ".join(f"{a / 1e6:.1f}M (GUI thread {g / 1e6:.1f}M)"
-                                                    for a, g in counts))
+                for desktop, _, env_d in desktops:
+                    for label, exe in (("magazin", magazin), ("bare", bare)):
+                        counts = []
+                        for i in range(args.callgrind_runs):
+                            out = os.path.join(work, f"callgrind.{desktop}.{label}.{i}")
+                            counts.append(callgrind(exe, env_d, out))
+                            profiles.setdefault((desktop, label), out)
+                        instructions[(desktop, label)] = counts
+                        log(f"   {desktop} {label}: "
+                            + ", ".join(f"{a / 1e6:.1f}M (GUI thread {g / 1e6:.1f}M)"
+                                        for a, g in counts))
                 for name, _, _, env_x in experiments:
                     out = os.path.join(work, f"callgrind.{name}.0")
                     instructions[name] = [callgrind(magazin, env_x, out)]
@@ -448,7 +518,10 @@ def main():
             elif args.callgrind_runs > 0:
                 log("== valgrind is not installed: no instruction counts")
 
-            report(args, main_result, experiments, instructions, profiles)
+            for name, what, _, result in results:
+                report(args, name, what, result, instructions, profiles)
+            report_summary(args, results, instructions)
+            report_experiments(desktops[0][0], experiments, instructions)
             if keep:
                 for f in Path(work).glob("callgrind.*"):
                     shutil.copy(f, keep / f.name)
@@ -458,8 +531,9 @@ def main():
     log(f"\n(total run time {time.monotonic() - started:.0f} s)")
 
 
-def report(args, r, experiments, instructions, profiles):
-    log("\n================ start-up to the first frame ================")
+def report(args, desktop, what, r, instructions, profiles):
+    log(f"\n================ start-up to the first frame: {desktop} ================")
+    log(f"({what})")
     log(f"window sizes: magazin {r['size_a']}, bare {r['size_b']}")
     log(f"\nwall time, exec to first frame ({args.pairs} pairs)")
     log(f"  magazin median {r['a_median']:7.1f} ms   (fastest {r['a_min']:.1f} ms)")
@@ -475,20 +549,21 @@ def report(args, r, experiments, instructions, profiles):
     log(f"\npeak RSS: magazin {r['rss_a'] / 1024:.1f} MiB, bare {r['rss_b'] / 1024:.1f} MiB, "
         f"ratio {rss_ratio:.3f}   goal <= {GOAL_RSS}: {verdict(rss_ratio, GOAL_RSS)}")
 
-    if "magazin" in instructions and "bare" in instructions:
+    mine, bare = (desktop, "magazin"), (desktop, "bare")
+    if mine in instructions and bare in instructions:
         spread = lambda xs: f"{min(xs) / 1e6:.2f}..{max(xs) / 1e6:.2f}M"
         log(f"\ninstructions to the first frame (callgrind, {args.callgrind_runs} runs each)")
         for which, index in (("GUI thread (the critical path)", 1), ("all threads", 0)):
-            ms = [c[index] for c in instructions["magazin"]]
-            bs = [c[index] for c in instructions["bare"]]
+            ms = [c[index] for c in instructions[mine]]
+            bs = [c[index] for c in instructions[bare]]
             im, ib = median(ms), median(bs)
             ratio = im / ib
             log(f"  {which}: magazin {im / 1e6:.2f}M ({spread(ms)}), "
                 f"bare {ib / 1e6:.2f}M ({spread(bs)})")
             log(f"    ratio {ratio:.3f}   goal <= {GOAL_INSTRUCTIONS}: "
                 f"{verdict(ratio, GOAL_INSTRUCTIONS)}")
-        cm = buckets(inclusive_costs(profiles["magazin"]))
-        cb = dict(buckets(inclusive_costs(profiles["bare"])))
+        cm = buckets(inclusive_costs(profiles[mine]))
+        cb = dict(buckets(inclusive_costs(profiles[bare])))
         if cm:
             log("\n  where the GUI thread's go (millions of instructions, inclusive)")
             log(f"    {'':<62} {'magazin':>8} {'bare':>8} {'extra':>8}")
@@ -496,23 +571,47 @@ def report(args, r, experiments, instructions, profiles):
                 other = cb.get(name, 0.0)
                 log(f"    {name:<62} {value:8.2f} {other:8.2f} {value - other:8.2f}")
 
-    if experiments:
-        log("\nstart-up changes tried through the bench probe (each against plain magazin)")
-        log(f"  {'experiment':<16} {'time ratio':>10} {'min..max':>13} {'ms saved':>9} "
-            f"{'instr.':>9} {'saved':>8} {'RSS MiB saved':>14}")
-        base_instr = median([c[0] for c in instructions["magazin"]]) \
-            if "magazin" in instructions else None
-        for name, what, e, _ in experiments:
-            saved_ms = e["b_median"] - e["a_median"]
-            text = (f"  {name:<16} {e['ratio_median']:10.3f} "
-                    f"{e['ratio_min']:6.3f}..{e['ratio_max']:<6.3f} {saved_ms:9.1f}")
-            if base_instr and name in instructions:
-                ix = instructions[name][0][0]
-                text += f" {ix / 1e6:8.2f}M {(base_instr - ix) / 1e6:7.2f}M"
-            text += f" {(e['rss_b'] - e['rss_a']) / 1024:14.1f}"
-            log(text)
-        for name, what, _, _ in experiments:
-            log(f"    {name}: {what}")
+
+def report_summary(args, results, instructions):
+    """One line per desktop setting: magazin over the bare window."""
+    log(f"\n================ summary: magazin / bare window, same desktop setting "
+        f"================")
+    log(f"  {'desktop':<8} {'first frame (median of ' + str(args.pairs) + ' pairs)':>32} "
+        f"{'peak RSS':>9} {'instr. GUI':>11} {'instr. all':>11}")
+    for name, _, _, r in results:
+        text = (f"  {name:<8} {r['ratio_median']:10.3f} ({r['ratio_min']:.2f}..{r['ratio_max']:.2f})"
+                f"{'':12} {r['rss_a'] / r['rss_b']:9.3f}")
+        mine, bare = (name, "magazin"), (name, "bare")
+        if mine in instructions and bare in instructions:
+            for index in (1, 0):
+                ratio = median([c[index] for c in instructions[mine]]) \
+                    / median([c[index] for c in instructions[bare]])
+                text += f" {ratio:11.3f}"
+        log(text)
+    log(f"  goals: first frame <= {GOAL_TIME}, peak RSS <= {GOAL_RSS}, "
+        f"GUI-thread instructions <= {GOAL_INSTRUCTIONS}")
+
+
+def report_experiments(desktop, experiments, instructions):
+    if not experiments:
+        return
+    log(f"\nstart-up changes tried through the bench probe under {desktop} "
+        "(each against plain magazin)")
+    log(f"  {'experiment':<16} {'time ratio':>10} {'min..max':>13} {'ms saved':>9} "
+        f"{'instr.':>9} {'saved':>8} {'RSS MiB saved':>14}")
+    base = instructions.get((desktop, "magazin"))
+    base_instr = median([c[0] for c in base]) if base else None
+    for name, what, e, _ in experiments:
+        saved_ms = e["b_median"] - e["a_median"]
+        text = (f"  {name:<16} {e['ratio_median']:10.3f} "
+                f"{e['ratio_min']:6.3f}..{e['ratio_max']:<6.3f} {saved_ms:9.1f}")
+        if base_instr and name in instructions:
+            ix = instructions[name][0][0]
+            text += f" {ix / 1e6:8.2f}M {(base_instr - ix) / 1e6:7.2f}M"
+        text += f" {(e['rss_b'] - e['rss_a']) / 1024:14.1f}"
+        log(text)
+    for name, what, _, _ in experiments:
+        log(f"    {name}: {what}")
 
 
 if __name__ == "__main__":
