@@ -32,9 +32,10 @@ constexpr int kRowPadding = 4;
 // [i * source / target, (i + 1) * source / target), the box of Qt's smooth
 // scale.
 struct Axis {
-    std::vector<int> first;          // per target pixel: its first source pixel
-    std::vector<int> count;          // per target pixel: how many
-    std::vector<std::int32_t> weights; // all target pixels' weights in order, each set summing to `one`
+    std::vector<int> first; // per target pixel: its first source pixel
+    std::vector<int> count; // per target pixel: how many
+    // All target pixels' weights in order, each one's summing to `one`.
+    std::vector<std::int32_t> weights;
 };
 
 Axis makeAxis(int source, int target, int one)
@@ -122,7 +123,7 @@ AcrossPairs makePairs(const Axis& across)
         }
         weight += count;
     }
-    // Where most target pixels take two pairs, the others get a second pair
+    // Where some target pixels take two pairs, the others get a second pair
     // of zero weights, so that every one takes the same branch-free path.
     if (pairs.mostPairs == 2) {
         std::vector<std::int32_t> even;
