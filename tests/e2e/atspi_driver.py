@@ -226,15 +226,13 @@ class App:
         (its caption, its text, its node)."""
 
         def probe():
-            for node in self.app:
-                if node is None or node.getRole() not in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                    continue
-                if not _showing(node):
-                    continue
-                inside = list(_walk(node))
-                labels = [n.name for n in inside if n.getRole() == pyatspi.ROLE_LABEL and n.name]
-                if labels and any(n.getRole() == pyatspi.ROLE_PUSH_BUTTON for n in inside):
-                    return node.name, "\n".join(labels), node
+            node = self._open_box()
+            if node is None:
+                return None
+            inside = list(_walk(node))
+            labels = [n.name for n in inside if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+            if labels and any(n.getRole() == pyatspi.ROLE_PUSH_BUTTON for n in inside):
+                return node.name, "\n".join(labels), node
             return None
 
         return _wait("a message or question box with its text and buttons", probe, timeout)
@@ -252,4 +250,15 @@ class App:
             buttons = [n.name for n in _walk(box_node) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
             raise DriverError(f"the box has no button '{button}', only {buttons}") from None
         self.press(node)
-        _wait(f"the box to close after '{button}'", lambda: not _showing(box_node))
+        # The closed box is gone from the program, so it is not asked about:
+        # a question on a path the program no longer has only makes it log
+        # "Could not find accessible on path". The program is asked instead
+        # which windows it has.
+        _wait(f"the box to close after '{button}'", lambda: not self._open_box())
+
+    def _open_box(self):
+        for node in self.app:
+            if node is not None and node.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT) \
+                    and _showing(node):
+                return node
+        return None
