@@ -13,8 +13,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 TIMEOUT = 15.0
-# How long one call on the bus may take, in ms. libatspi's own default (0.8 s)
-# is less than the sanitizer build takes to answer on a loaded machine.
+# How long one call on the bus may take, in ms. libatspi's own default (under a second)
+# is shorter than the sanitizer build may take to answer on a loaded machine.
 CALL_TIMEOUT_MS = 20000
 Atspi.set_timeout(CALL_TIMEOUT_MS, -1)
 
