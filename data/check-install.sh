@@ -7,14 +7,22 @@ build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# The install's own listing is shown only when it fails.
+if ! log=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
+  echo "$log" >&2
+  echo "cmake --install failed" >&2
+  exit 1
+fi
 id=bg.magazin.Magazin
 for f in bin/magazin "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$id.svg"; do
   [[ -e "$prefix/$f" ]] || { echo "not installed: $f" >&2; exit 1; }
 done
 [[ -x "$prefix/bin/magazin" ]] || { echo "bin/magazin is not executable" >&2; exit 1; }
-desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null
-grep -qx "Exec=magazin" "$prefix/share/applications/$id.desktop"
+desktop-file-validate "$prefix/share/applications/$id.desktop" \
+  || { echo "the installed desktop entry is not valid" >&2; exit 1; }
+"$(dirname "$0")/validate-metainfo.sh" "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx "Exec=magazin" "$prefix/share/applications/$id.desktop" \
+  || { echo "the installed desktop entry does not run plain 'magazin':" >&2
+       grep "^Exec=" "$prefix/share/applications/$id.desktop" >&2; exit 1; }
 echo "installed layout is valid"

@@ -23,17 +23,21 @@ def has_state(node, state):
         return False
 
 
-class CheckedEvents:
-    """The object:state-changed:checked events seen on the bus."""
+class StateEvents:
+    """The object:state-changed events seen on the bus that set a state, as
+    (state, object's name)."""
 
     def __init__(self):
         self.seen = []
         self._listener = Atspi.EventListener.new(self._on_event)
-        self._listener.register("object:state-changed:checked")
+        self._listener.register("object:state-changed")
 
     def _on_event(self, event):
         if event.detail1:
-            self.seen.append(event.source.get_name())
+            try:
+                self.seen.append((event.type.rsplit(":", 1)[-1], event.source.get_name()))
+            except GLib.Error:
+                pass  # the object is gone already
 
     def pump(self):
         # The listener is called from the main loop; let it run.
@@ -41,6 +45,29 @@ class CheckedEvents:
         while context.pending():
             context.iteration(False)
         return self.seen
+
+
+def focus(app, node):
+    node.queryComponent().grabFocus()
+    app.eventually(f"the focus on '{node.name}'", lambda: has_state(node, pyatspi.STATE_FOCUSED))
+
+
+def live_state_events(app, item, other):
+    """A listener of state changes, once it hears them. The program sends
+    such events only once the accessibility registry has told it that
+    someone listens, which comes a moment after the registration; so the
+    focus goes from `other` to `item` (a change of nothing but the focus)
+    until the listener has heard `item` focused."""
+    events = StateEvents()
+
+    def heard():
+        focus(app, other)
+        focus(app, item)
+        return ("focused", item.name) in events.pump()
+
+    app.eventually(f"the state-change listener to hear the focus on '{item.name}'", heard)
+    events.seen.clear()
+    return events
 
 
 def application_locale():
@@ -70,7 +97,7 @@ def application_locale():
 def activate_window(app):
     """Keys go to the active window; with no window manager a click makes it
     active (on a spot of the window where a click does nothing else)."""
-    frame = app.find("frame", "Form1")
+    frame = app.find(pyatspi.ROLE_FRAME, "Form1")
     box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     Atspi.generate_mouse_event(box.x + box.width - 4, box.y + box.height - 4, "b1c")
     app.eventually("the window active", lambda: has_state(frame, pyatspi.STATE_ACTIVE))
@@ -78,7 +105,7 @@ def activate_window(app):
 
 def main():
     app = App("magazin")
-    app.find("frame", "Form1")
+    app.find(pyatspi.ROLE_FRAME, "Form1")
 
     # The interface's language.
     locale = application_locale()
@@ -87,32 +114,30 @@ def main():
     # Each choice group is named once: its items are labelled by nothing, and
     # the one named container above them is the group.
     for item in ("Сапун & Гъба", "Vadar", "Пяна"):
-        node = app.find("radio button", item)
+        node = app.find(pyatspi.ROLE_RADIO_BUTTON, item)
         labels = [r for r in node.getRelationSet()
                   if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
         check(not labels, f"'{item}' is labelled by {[r.getTarget(0).name for r in labels]}")
         named = []
         up = node.parent
-        while up is not None and up.getRoleName() != "frame":
+        while up is not None and up.getRole() != pyatspi.ROLE_FRAME:
             if up.name:
-                named.append((up.getRoleName(), up.name))
+                named.append((up.getRole(), up.name))
             up = up.parent
-        check(named[:1] and named[0][0] == "panel" and named.count(named[0]) == 1,
+        check(named[:1] and named[0][0] == pyatspi.ROLE_PANEL and named.count(named[0]) == 1,
               f"the containers above '{item}' are {named}")
 
     # A keyboard choice in the one-item group Варна: the item is chosen and
     # reported checked while it keeps the focus.
     activate_window(app)
-    item = app.find("radio button", "Сапун & Гъба")
-    item.queryComponent().grabFocus()
-    app.eventually("the focus on 'Сапун & Гъба'", lambda: has_state(item, pyatspi.STATE_FOCUSED))
-    checked = CheckedEvents()
+    item = app.find(pyatspi.ROLE_RADIO_BUTTON, "Сапун & Гъба")
+    events = live_state_events(app, item, app.find(pyatspi.ROLE_RADIO_BUTTON, "Пяна"))
     key(KEY_DOWN)
     app.eventually("'Сапун & Гъба' chosen", lambda: has_state(item, pyatspi.STATE_CHECKED))
     app.eventually("the checked event of 'Сапун & Гъба'",
-                   lambda: "Сапун & Гъба" in checked.pump())
+                   lambda: ("checked", "Сапун & Гъба") in events.pump())
     check(has_state(item, pyatspi.STATE_FOCUSED), "the focus left 'Сапун & Гъба'")
-    app.find("text", "Описание на магазин Сапун & Гъба")
+    app.find(pyatspi.ROLE_TEXT, "Описание на магазин Сапун & Гъба")
 
     # F10 opens the menu bar and Escape gives the focus back, as after Alt.
     key(KEY_F10)
@@ -129,7 +154,7 @@ def main():
     for _ in range(3):
         key(KEY_RIGHT)
     app.eventually("'Изход' on the menu bar", lambda: has_state(
-        app.find("menu item", "Изход", showing=False), pyatspi.STATE_FOCUSED))
+        app.find(pyatspi.ROLE_MENU_ITEM, "Изход", showing=False), pyatspi.STATE_FOCUSED))
     key(KEY_RETURN)
     caption, text, box = app.box()
     check("Сигурни ли сте, че искате да излезете?" in text, f"question says {text!r}")

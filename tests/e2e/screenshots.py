@@ -14,7 +14,7 @@ def shoot(app, folder, name):
     """Saves the window as it looks once it has stopped changing: the window
     paints a change a moment after it is made, so the screen is grabbed until
     two grabs in a row agree."""
-    frame = app.find("frame", "Form1")
+    frame = app.find(pyatspi.ROLE_FRAME, "Form1")
     x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     last = [None]
 
@@ -47,7 +47,7 @@ def main(folder):
     app.choose("80 ГБ")
     app.press_button("Търсене")
     # The search rewrites the list ("Компютър 1" is not among its results).
-    app.eventually("the search result", lambda: not app.find_all("radio button", "Компютър 1"))
+    app.eventually("the search result", lambda: not app.find_all(pyatspi.ROLE_RADIO_BUTTON, "Компютър 1"))
     app.choose("Компютър 5")
     app.press_button("Добави ")
     app.choose("Компютър 2")
@@ -56,10 +56,10 @@ def main(folder):
 
     app.press_button("Премини към Сметка")
     app.eventually("the two purchases", lambda: (
-        len(app.list_items(app.find("list", "Покупки"))) > 9))
+        len(app.list_items(app.find(pyatspi.ROLE_LIST, "Покупки"))) > 9))
     app.press_button("Изходна сметка")
     app.eventually("the bill", lambda: any(
-        n.name.isdigit() and int(n.name) > 130 for n in app.find_all("label")))
+        n.name.isdigit() and int(n.name) > 130 for n in app.find_all(pyatspi.ROLE_LABEL)))
     shoot(app, folder, "account")
 
     app.menu("Изход", opens_box=True)

@@ -2,6 +2,8 @@
 the real executable: adverts, registration, catalog, purchase, account, bill,
 and the exit question answered Yes."""
 
+import pyatspi
+
 from atspi_driver import App, check, run
 
 SUMMARY_FIRST = "Данни На Потребителя"
@@ -11,7 +13,7 @@ def main(check_box=None):
     """Runs the typical run; `check_box`, if given, is called while each box
     is open, with the box's caption."""
     app = App("magazin")
-    frame = app.find("frame", "Form1")
+    frame = app.find(pyatspi.ROLE_FRAME, "Form1")
     check(frame is not None, "the main window 'Form1' is not shown")
 
     # 1. The adverts screen: a shop shows its description.
@@ -28,7 +30,7 @@ def main(check_box=None):
     if check_box:
         check_box(caption)
     app.answer(box, "OK")
-    app.find("text", "Име")  # the customer data screen is shown
+    app.find(pyatspi.ROLE_TEXT, "Име")  # the customer data screen is shown
 
     # 2-3. Registration.
     app.menu("Реклама")
@@ -51,12 +53,12 @@ def main(check_box=None):
     app.press_button("Премини към Сметка")
     app.text_lines("Данни за потребителя", lambda l: l == summary, "the copy in memo9")
     items = app.eventually("nine purchase lines", lambda: (
-        lambda i: i if len(i) == 9 else None)(app.list_items(app.find("list", "Покупки"))))
+        lambda i: i if len(i) == 9 else None)(app.list_items(app.find(pyatspi.ROLE_LIST, "Покупки"))))
     check(items[1] == "Компютър 2", f"purchases are {items!r}")
 
     # 7. The bill.
     app.press_button("Изходна сметка")
-    app.find("label", "130")
+    app.find(pyatspi.ROLE_LABEL, "130")
 
     # 8. Exit, answered Yes.
     app.menu("Изход", opens_box=True)

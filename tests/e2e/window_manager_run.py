@@ -3,11 +3,9 @@ makes of the windows checked from outside, as the X server sees them: the
 main window's frame at its designed place and size, and each box a dialog
 that asks for nothing but a move and a close, centred on the screen."""
 
-import sys
-
 import pyatspi
 
-from atspi_driver import App, DriverError
+from atspi_driver import App, check, run
 import typical_run
 from x11_windows import Screen
 
@@ -21,15 +19,10 @@ MWM_HINTS_FUNCTIONS = 1
 MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1, 8, 16, 32
 
 
-def check(condition, message):
-    if not condition:
-        raise DriverError(message)
-
-
 def main():
     screen = Screen()
     app = App("magazin")
-    app.find("frame", "Form1")
+    app.find(pyatspi.ROLE_FRAME, "Form1")
 
     form = app.eventually("the main window framed by the window manager", lambda: (
         lambda c: c if c and screen.prop(c, "_NET_FRAME_EXTENTS") else None)(screen.client("Form1")))
@@ -38,7 +31,7 @@ def main():
     check((x, y) == (DESIGN_LEFT, DESIGN_TOP), f"the frame is at {x},{y}")
     # The outer size is the designed client area, the menu bar and the
     # manager's own border: nothing more, nothing less.
-    menu_bar = app.find_all("menu bar")[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    menu_bar = app.find_all(pyatspi.ROLE_MENU_BAR)[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     expected = (CLIENT_WIDTH + left + right, CLIENT_HEIGHT + menu_bar.height + top + bottom)
     check((w, h) == expected, f"the frame is {w}x{h}, not {expected[0]}x{expected[1]} "
           f"(a menu bar of {menu_bar.height} and the manager's border)")
@@ -72,8 +65,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except DriverError as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -34,7 +34,7 @@ struct MenuWindow {
             QObject::connect(a, &QAction::triggered,
                              [this] { focusWhenRun = QApplication::focusWidget(); });
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
         second->setFocus();
     }
 
