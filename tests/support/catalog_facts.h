@@ -127,6 +127,11 @@ inline const QString kNoSuchComputer = u"няма такива Компютър"
 inline const QString kNoSuchComputerJe = u"Няма такижа Компютър"_s;      // one cell
 inline const QString kNoSuchComputerCapital = u"Няма такива Компютър"_s; // one cell
 
+inline QStringList noMatchLines()
+{
+    return {kNoSuchComputer, kNoSuchComputerJe, kNoSuchComputerCapital};
+}
+
 struct SearchCell {
     int hardDisk; // chosen index of each filter group, -1 for no choice
     int ram;
