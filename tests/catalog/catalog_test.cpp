@@ -36,10 +36,11 @@ TEST(CatalogArticles, FullListIsTheEightNamesInOrder)
 
 TEST(CatalogArticles, EveryNameLeadsBackToItsArticle)
 {
-    for (const catalog::Article a : catalog::allArticles()) {
-        const std::optional<catalog::Article> found = catalog::articleNamed(catalog::name(a));
-        ASSERT_TRUE(found.has_value()) << a.number();
-        EXPECT_EQ(*found, a);
+    for (int number = 1; number <= 8; ++number) {
+        const std::optional<catalog::Article> found = catalog::articleNamed(facts::articleName(number));
+        ASSERT_TRUE(found.has_value()) << number;
+        EXPECT_EQ(found->number(), number);
+        EXPECT_EQ(catalog::name(*found), facts::articleName(number));
     }
 }
 
@@ -107,22 +108,22 @@ TEST_P(CatalogChosenArticle, IsToldByTheChosenItemsText)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatalogChosenArticle,
     ::testing::Values(
-        ChosenCase{"full list, first item", catalog::fullArticleList(), 0, 1},
-        ChosenCase{"full list, fifth item", catalog::fullArticleList(), 4, 5},
-        ChosenCase{"full list, last item", catalog::fullArticleList(), 7, 8},
+        ChosenCase{"full list, first item", facts::articleNames(), 0, 1},
+        ChosenCase{"full list, fifth item", facts::articleNames(), 4, 5},
+        ChosenCase{"full list, last item", facts::articleNames(), 7, 8},
         // After a search the same index holds another article.
         ChosenCase{"narrowed list, index 0", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6},
         ChosenCase{"narrowed list, index 1", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 1, 1},
         ChosenCase{"single item", {u"Компютър 5"_s}, 0, 5},
         ChosenCase{"reordered pair", {u"Компютър 8"_s, u"Компютър 6"_s}, 1, 6},
-        ChosenCase{"nothing chosen", catalog::fullArticleList(), -1, std::nullopt},
+        ChosenCase{"nothing chosen", facts::articleNames(), -1, std::nullopt},
         ChosenCase{"nothing chosen in narrowed list", {u"Компютър 5"_s}, -1, std::nullopt},
         ChosenCase{"no-match line", {u"няма такива Компютър"_s}, 0, std::nullopt},
         ChosenCase{"other no-match line", {u"Няма такижа Компютър"_s}, 0, std::nullopt},
         ChosenCase{"third no-match line", {u"Няма такива Компютър"_s}, 0, std::nullopt},
         ChosenCase{"index past the items", {u"Компютър 5"_s}, 1, std::nullopt},
-        ChosenCase{"index far past the items", catalog::fullArticleList(), 8, std::nullopt},
-        ChosenCase{"index below -1", catalog::fullArticleList(), -2, std::nullopt},
+        ChosenCase{"index far past the items", facts::articleNames(), 8, std::nullopt},
+        ChosenCase{"index below -1", facts::articleNames(), -2, std::nullopt},
         ChosenCase{"empty list", {}, 0, std::nullopt},
         ChosenCase{"empty list, nothing chosen", {}, -1, std::nullopt}),
     [](const ::testing::TestParamInfo<ChosenCase>& caseInfo) {
