@@ -9,7 +9,7 @@ closer=$2
 
 if [[ -z "${MAGAZIN_PACKAGE_INNER:-}" ]]; then
   export MAGAZIN_PACKAGE_INNER=1
-  exec timeout --kill-after=10 90 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
+  exec timeout --kill-after=10 150 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 root=$(mktemp -d)
@@ -24,7 +24,10 @@ exe=$root/usr/bin/magazin
 QT_QPA_PLATFORM=xcb "$exe" &
 app=$!
 PYTHONPATH=$(dirname "$closer") timeout 60 /usr/bin/python3 "$closer" || exit 1
-for _ in $(seq 1 100); do
+# The program must end by itself; the bound is the end-to-end run's (60 s),
+# since the sanitizer-free package can still meet a loaded machine. The loop
+# ends as soon as the program does.
+for _ in $(seq 1 600); do
   kill -0 "$app" 2>/dev/null || break
   sleep 0.1
 done

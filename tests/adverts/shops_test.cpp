@@ -1,6 +1,8 @@
 // The shops model of the adverts screen, without a window.
 #include "adverts/shops.h"
 
+#include "support/shop_facts.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,11 +16,7 @@ constexpr adverts::City kCities[] = {adverts::City::Ruse, adverts::City::Varna,
 
 const QStringList& closingLines()
 {
-    static const QStringList lines = {
-        u"Персонал:общителни и любезни те правят "_s, u"атмосферата"_s,
-        u"                 Прекрасна за пазаруване"_s, u"Продукти от наи-висока качество на "_s,
-        u"най-ниски цени"_s};
-    return lines;
+    return facts::closingLines();
 }
 
 } // namespace
@@ -68,5 +66,23 @@ TEST(AdvertsShops, EveryDescriptionNamesItsShopAndCityAndEndsWithTheSharedLines)
         EXPECT_EQ(trailingEmpty, shop.name == u"Vavader"_s);
         const qsizetype closingAt = d.size() - closingLines().size() - (trailingEmpty ? 1 : 0);
         EXPECT_EQ(d.mid(closingAt, closingLines().size()), closingLines());
+    }
+}
+
+// Each city lists its shops under the names the user reads, and each shop's
+// description is every line the shop wrote, blanks and all.
+TEST(AdvertsShops, EveryCityListsItsShopsAndEveryShopItsLines)
+{
+    for (std::size_t c = 0; c < adverts::kCityCount; ++c) {
+        const facts::CityGroup& city = facts::cityGroups()[c];
+        EXPECT_EQ(adverts::shopNames(kCities[c]), city.items) << city.name;
+    }
+    ASSERT_EQ(adverts::shops().size(), facts::shopAdverts().size());
+    for (std::size_t i = 0; i < adverts::kShopCount; ++i) {
+        const facts::ShopAdvert& expected = facts::shopAdverts()[i];
+        const adverts::Shop& shop = adverts::shops()[i];
+        SCOPED_TRACE(expected.memo);
+        EXPECT_EQ(shop.index, expected.index);
+        EXPECT_EQ(shop.description, expected.lines);
     }
 }

@@ -2,15 +2,13 @@
 #include "catalog/catalog.h"
 
 #include "qt_print.h"
-
-#include <QRegularExpression>
+#include "support/catalog_facts.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <limits>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -26,32 +24,23 @@ catalog::Article article(int number)
     return *a;
 }
 
-// The number in a line "На цената от N лв", or -1 if the line has another form.
-int priceInLine(const QString& line)
-{
-    static const QRegularExpression pattern(u"^На цената от (\\d+) лв$"_s);
-    const QRegularExpressionMatch match = pattern.match(line);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 // --- Names -----------------------------------------------------------------
 
 TEST(CatalogArticles, FullListIsTheEightNamesInOrder)
 {
     const QStringList names = catalog::fullArticleList();
-    ASSERT_EQ(names.size(), 8);
-    for (int i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(names.at(i), u"Компютър "_s + QString::number(i + 1));
-        EXPECT_EQ(names.at(i).size(), 10) << "word, one blank, one digit";
-    }
+    EXPECT_EQ(names, facts::articleNames());
+    for (const QString& name : names)
+        EXPECT_EQ(name.size(), 10) << "word, one blank, one digit";
 }
 
 TEST(CatalogArticles, EveryNameLeadsBackToItsArticle)
 {
-    for (const catalog::Article a : catalog::allArticles()) {
-        const std::optional<catalog::Article> found = catalog::articleNamed(catalog::name(a));
-        ASSERT_TRUE(found.has_value()) << a.number();
-        EXPECT_EQ(*found, a);
+    for (int number = 1; number <= 8; ++number) {
+        const std::optional<catalog::Article> found = catalog::articleNamed(facts::articleName(number));
+        ASSERT_TRUE(found.has_value()) << number;
+        EXPECT_EQ(found->number(), number);
+        EXPECT_EQ(catalog::name(*found), facts::articleName(number));
     }
 }
 
@@ -119,22 +108,22 @@ TEST_P(CatalogChosenArticle, IsToldByTheChosenItemsText)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CatalogChosenArticle,
     ::testing::Values(
-        ChosenCase{"full list, first item", catalog::fullArticleList(), 0, 1},
-        ChosenCase{"full list, fifth item", catalog::fullArticleList(), 4, 5},
-        ChosenCase{"full list, last item", catalog::fullArticleList(), 7, 8},
+        ChosenCase{"full list, first item", facts::articleNames(), 0, 1},
+        ChosenCase{"full list, fifth item", facts::articleNames(), 4, 5},
+        ChosenCase{"full list, last item", facts::articleNames(), 7, 8},
         // After a search the same index holds another article.
         ChosenCase{"narrowed list, index 0", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6},
         ChosenCase{"narrowed list, index 1", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 1, 1},
         ChosenCase{"single item", {u"Компютър 5"_s}, 0, 5},
         ChosenCase{"reordered pair", {u"Компютър 8"_s, u"Компютър 6"_s}, 1, 6},
-        ChosenCase{"nothing chosen", catalog::fullArticleList(), -1, std::nullopt},
+        ChosenCase{"nothing chosen", facts::articleNames(), -1, std::nullopt},
         ChosenCase{"nothing chosen in narrowed list", {u"Компютър 5"_s}, -1, std::nullopt},
         ChosenCase{"no-match line", {u"няма такива Компютър"_s}, 0, std::nullopt},
         ChosenCase{"other no-match line", {u"Няма такижа Компютър"_s}, 0, std::nullopt},
         ChosenCase{"third no-match line", {u"Няма такива Компютър"_s}, 0, std::nullopt},
         ChosenCase{"index past the items", {u"Компютър 5"_s}, 1, std::nullopt},
-        ChosenCase{"index far past the items", catalog::fullArticleList(), 8, std::nullopt},
-        ChosenCase{"index below -1", catalog::fullArticleList(), -2, std::nullopt},
+        ChosenCase{"index far past the items", facts::articleNames(), 8, std::nullopt},
+        ChosenCase{"index below -1", facts::articleNames(), -2, std::nullopt},
         ChosenCase{"empty list", {}, 0, std::nullopt},
         ChosenCase{"empty list, nothing chosen", {}, -1, std::nullopt}),
     [](const ::testing::TestParamInfo<ChosenCase>& caseInfo) {
@@ -155,13 +144,30 @@ TEST(CatalogDescription, FifthArticleFromTheFullListShowsItsFiveLines)
     EXPECT_EQ(catalog::descriptionLines(article(5), 4), expected);
 }
 
-TEST(CatalogDescription, ArticlesOneTwoAndFourHaveSixLinesTheOthersFive)
+// Every article chosen at every position a list of eight can give it (and
+// with nothing chosen): all its lines, the first depending on the position.
+class CatalogDescriptionOf : public ::testing::TestWithParam<int> {};
+
+TEST_P(CatalogDescriptionOf, IsItsLinesAtEveryPosition)
 {
-    for (const catalog::Article a : catalog::allArticles()) {
-        const bool six = a.number() == 1 || a.number() == 2 || a.number() == 4;
-        EXPECT_EQ(catalog::descriptionLines(a, a.number() - 1).size(), six ? 6 : 5) << a.number();
+    const int number = GetParam();
+    for (int index = -1; index <= 7; ++index) {
+        EXPECT_EQ(catalog::descriptionLines(article(number), index), facts::description(number, index))
+            << "at " << index;
     }
 }
+
+TEST_P(CatalogDescriptionOf, PriceIsTheOneItsLastLineNames)
+{
+    const int number = GetParam();
+    EXPECT_EQ(catalog::price(article(number)), facts::kPrices[number - 1]);
+    EXPECT_EQ(catalog::priceLine(article(number)), facts::descriptionRest().at(number - 1).last());
+}
+
+INSTANTIATE_TEST_SUITE_P(Articles, CatalogDescriptionOf, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return "Computer" + std::to_string(p.param);
+                         });
 
 struct FirstLineCase {
     int article;
@@ -203,34 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineCase{6, 0, "Много добър Компютър"},
         FirstLineCase{4, 3, "Много добър Компютър"},
         FirstLineCase{8, 3, "Много добър Компютър"},
-        FirstLineCase{1, 1, "Много добър Компютър"}));
-
-TEST(CatalogDescription, OnlyTheFirstLineDependsOnThePosition)
-{
-    for (const catalog::Article a : catalog::allArticles()) {
-        const QStringList reference = catalog::descriptionLines(a, 7);
-        for (int index = -1; index <= 7; ++index) {
-            const QStringList lines = catalog::descriptionLines(a, index);
-            ASSERT_EQ(lines.size(), reference.size()) << a.number() << " at " << index;
-            EXPECT_EQ(lines.mid(1), reference.mid(1)) << a.number() << " at " << index;
-        }
-    }
-}
-
-TEST(CatalogDescription, LastLineCarriesThePrice)
-{
-    std::set<int> prices;
-    for (const catalog::Article a : catalog::allArticles()) {
-        const QStringList lines = catalog::descriptionLines(a, 0);
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(priceInLine(lines.last()), catalog::price(a)) << lines.last().toStdString();
-        EXPECT_GT(catalog::price(a), 0);
-        prices.insert(catalog::price(a));
-        // No other line looks like a price line.
-        for (const QString& line : lines.mid(0, lines.size() - 1))
-            EXPECT_EQ(priceInLine(line), -1) << line.toStdString();
-    }
-    EXPECT_EQ(prices.size(), 8u) << "every computer has its own price";
-}
+        FirstLineCase{1, 1, "Много добър Компютър"}),
+    [](const ::testing::TestParamInfo<FirstLineCase>& p) {
+        return "Computer" + std::to_string(p.param.article) + "At" + std::to_string(p.param.chosenIndex);
+    });
 
 } // namespace

@@ -1,10 +1,12 @@
-// The catalog search: properties of the whole search table, the cells that
-// matter, and how its result lines work as an article list.
+// The catalog search: every cell of the search table, properties of the whole
+// table, the indices at its edges, and how its result lines work as an
+// article list.
 #include "catalog/search.h"
 
 #include "catalog/catalog.h"
 
 #include "qt_print.h"
+#include "support/catalog_facts.h"
 
 #include <QSet>
 
@@ -21,21 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNM = u"няма такива Компютър"_s;
-const QString kNoMatchJe = u"Няма такижа Компютър"_s;
-const QString kNoMatchCapital = u"Няма такива Компютър"_s;
+const QString& kNM = facts::kNoSuchComputer;
+const QString& kNoMatchJe = facts::kNoSuchComputerJe;
+const QString& kNoMatchCapital = facts::kNoSuchComputerCapital;
 
 bool isNoMatchLine(const QString& line)
 {
     return line == kNM || line == kNoMatchJe || line == kNoMatchCapital;
-}
-
-QStringList names(std::initializer_list<int> numbers)
-{
-    QStringList lines;
-    for (const int n : numbers)
-        lines.append(u"Компютър "_s + QString::number(n));
-    return lines;
 }
 
 struct Choice {
@@ -126,103 +120,85 @@ TEST(CatalogSearchTable, EveryArticleCanBeFound)
     EXPECT_EQ(found, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
-TEST(CatalogSearchTable, OnlyNoChoiceInAllThreeGroupsLeavesTheListAlone)
-{
-    EXPECT_FALSE(catalog::searchLines(-1, -1, -1).has_value());
-    // One choice in any single group is enough to rewrite the list.
-    EXPECT_TRUE(catalog::searchLines(0, -1, -1).has_value());
-    EXPECT_TRUE(catalog::searchLines(-1, 0, -1).has_value());
-    EXPECT_TRUE(catalog::searchLines(-1, -1, 0).has_value());
-}
+// --- Every cell ----------------------------------------------------------------
 
-// --- Cells that matter -----------------------------------------------------
-
-struct CellCase {
-    const char* what;
-    Choice choice;
-    QStringList expected;
-};
-
-void PrintTo(const CellCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
-
-class CatalogSearchCell : public ::testing::TestWithParam<CellCase> {};
+class CatalogSearchCell : public ::testing::TestWithParam<facts::SearchCell> {};
 
 TEST_P(CatalogSearchCell, GivesItsLinesInOrder)
 {
-    const CellCase& c = GetParam();
-    const std::optional<QStringList> lines =
-        catalog::searchLines(c.choice.hardDisk, c.choice.ram, c.choice.priceRange);
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(*lines, c.expected);
+    const facts::SearchCell& c = GetParam();
+    const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram, c.price);
+    ASSERT_EQ(lines.has_value(), c.lines.has_value());
+    if (c.lines) {
+        EXPECT_EQ(*lines, *c.lines);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Named, CatalogSearchCell,
-    ::testing::Values(
-        // "40 Гб", "128 мб", "310-400 лв"
-        CellCase{"disk40_ram128_price310", {0, 0, 3}, {kNM}},
-        // "40 Гб", no RAM, "310-400 лв"
-        CellCase{"disk40_price310", {0, -1, 3}, {kNoMatchJe}},
-        // no disk, "512 мб", "310-400 лв"
-        CellCase{"ram512_price310", {-1, 2, 3}, {kNoMatchCapital}},
-        // "80 ГБ", "256 мб", "310-400 лв": 8 above 6
-        CellCase{"disk80_ram256_price310", {1, 1, 3}, names({8, 6})},
-        // "80 ГБ" alone: not in ascending order
-        CellCase{"disk80", {1, -1, -1}, names({2, 5, 4, 7, 6, 8})},
-        // "120 ГБ", "256 мб": 6 first
-        CellCase{"disk120_ram256", {2, 1, -1}, names({6, 1, 2})},
-        // A price choice alone
-        CellCase{"price0", {-1, -1, 0}, names({1, 4})},
-        // The narrowed lists in which a description or a purchase changes its
-        // remark: "Компютър 5" first, "Компютър 7" fourth.
-        CellCase{"disk80_price210", {1, -1, 2}, names({5})},
-        CellCase{"disk40", {0, -1, -1}, names({1, 3, 4, 7})}),
-    [](const ::testing::TestParamInfo<CellCase>& caseInfo) { return std::string(caseInfo.param.what); });
+    AllEighty, CatalogSearchCell, ::testing::ValuesIn(facts::searchTable()),
+    [](const ::testing::TestParamInfo<facts::SearchCell>& p) {
+        return facts::filterName(p.param.hardDisk, p.param.ram, p.param.price);
+    });
 
-// --- Indices no filter group can give --------------------------------------
+// --- Indices at and past the ends of the filter groups --------------------------
 
-TEST(CatalogSearchTable, IndicesOutsideTheFilterGroupsLeaveTheListAlone)
-{
-    constexpr int kMin = std::numeric_limits<int>::min();
-    constexpr int kMax = std::numeric_limits<int>::max();
-    const Choice outside[] = {
-        {-2, 0, 0}, {3, 0, 0}, {0, -2, 0}, {0, 3, 0}, {0, 0, -2}, {0, 0, 4},
-        {kMin, -1, -1}, {-1, kMax, -1}, {-1, -1, kMax}, {kMax, kMax, kMax}, {kMin, kMin, kMin},
-    };
-    for (const Choice& c : outside)
-        EXPECT_FALSE(catalog::searchLines(c.hardDisk, c.ram, c.priceRange).has_value()) << describe(c);
-}
+struct RangeCase {
+    const char* name;
+    Choice choice;
+    bool hasCell; // false: the list is left as it is
+};
 
-TEST(CatalogSearchTable, EveryFilterItemSelectsACell)
-{
-    const QStringList disks = catalog::hardDiskItems();
-    const QStringList rams = catalog::ramItems();
-    const QStringList prices = catalog::priceItems();
-    ASSERT_EQ(disks.size(), 3);
-    ASSERT_EQ(rams.size(), 3);
-    ASSERT_EQ(prices.size(), 4);
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
 
+const RangeCase kRangeCases[] = {
+    // No choice in all three groups is the one cell that rewrites nothing.
+    {"NoChoiceAnywhere", {-1, -1, -1}, false},
+    // A choice in any single group is enough to rewrite the list.
+    {"FirstDiskAlone", {0, -1, -1}, true},
+    {"FirstRamAlone", {-1, 0, -1}, true},
+    {"FirstPriceAlone", {-1, -1, 0}, true},
     // The last item of each group has a cell; one past it has none.
-    const auto lastDisk = static_cast<int>(disks.size() - 1);
-    const auto lastRam = static_cast<int>(rams.size() - 1);
-    const auto lastPrice = static_cast<int>(prices.size() - 1);
-    EXPECT_TRUE(catalog::searchLines(lastDisk, -1, -1).has_value());
-    EXPECT_TRUE(catalog::searchLines(-1, lastRam, -1).has_value());
-    EXPECT_TRUE(catalog::searchLines(-1, -1, lastPrice).has_value());
-    EXPECT_FALSE(catalog::searchLines(lastDisk + 1, -1, -1).has_value());
-    EXPECT_FALSE(catalog::searchLines(-1, lastRam + 1, -1).has_value());
-    EXPECT_FALSE(catalog::searchLines(-1, -1, lastPrice + 1).has_value());
+    {"LastDiskAlone", {2, -1, -1}, true},
+    {"LastRamAlone", {-1, 2, -1}, true},
+    {"LastPriceAlone", {-1, -1, 3}, true},
+    {"DiskOnePastTheEnd", {3, -1, -1}, false},
+    {"RamOnePastTheEnd", {-1, 3, -1}, false},
+    {"PriceOnePastTheEnd", {-1, -1, 4}, false},
+    // Indices no filter group can give.
+    {"DiskBelowNoChoice", {-2, 0, 0}, false},
+    {"DiskPastTheEndWithOthersChosen", {3, 0, 0}, false},
+    {"RamBelowNoChoice", {0, -2, 0}, false},
+    {"RamPastTheEndWithOthersChosen", {0, 3, 0}, false},
+    {"PriceBelowNoChoice", {0, 0, -2}, false},
+    {"PricePastTheEndWithOthersChosen", {0, 0, 4}, false},
+    {"SmallestDisk", {kMin, -1, -1}, false},
+    {"LargestRam", {-1, kMax, -1}, false},
+    {"LargestPrice", {-1, -1, kMax}, false},
+    {"LargestEverywhere", {kMax, kMax, kMax}, false},
+    {"SmallestEverywhere", {kMin, kMin, kMin}, false},
+};
+
+class CatalogSearchRange : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(CatalogSearchRange, OnlyChoicesTheGroupsCanMakeRewriteTheList)
+{
+    const Choice& c = GetParam().choice;
+    EXPECT_EQ(catalog::searchLines(c.hardDisk, c.ram, c.priceRange).has_value(), GetParam().hasCell)
+        << describe(c);
 }
 
-TEST(CatalogSearchTable, FilterItemTextsKeepTheirOddities)
+INSTANTIATE_TEST_SUITE_P(Indices, CatalogSearchRange, ::testing::ValuesIn(kRangeCases),
+                         [](const ::testing::TestParamInfo<RangeCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+TEST(CatalogSearchTable, FilterItemsAreTheDesignedTextsWithTheirOddities)
 {
-    EXPECT_EQ(catalog::hardDiskItems().first(), u"40 Гб"_s) << "lower-case second letter";
-    EXPECT_EQ(catalog::hardDiskItems().at(1), u"80 ГБ"_s);
-    EXPECT_EQ(catalog::priceItems().first(), u" 0-100 лв"_s) << "leading blank";
-    EXPECT_EQ(catalog::priceItems().last(), u"310-400 лв"_s);
+    // "40 Гб" has a lower-case second letter, " 0-100 лв" a leading blank.
+    EXPECT_EQ(catalog::hardDiskItems(), facts::filterGroups()[0].items);
+    EXPECT_EQ(catalog::ramItems(), facts::filterGroups()[1].items);
+    EXPECT_EQ(catalog::priceItems(), facts::filterGroups()[2].items);
 }
 
 TEST(CatalogSearchTable, NoMatchLinesAreNoArticle)
@@ -235,23 +211,24 @@ TEST(CatalogSearchTable, NoMatchLinesAreNoArticle)
 
 TEST(CatalogSearchResults, EveryLineIsChosenByItsText)
 {
-    forEveryChoice([](const Choice& c) {
-        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram, c.priceRange);
-        if (!lines)
-            return;
-        for (int index = 0; index < lines->size(); ++index) {
-            const QString& line = lines->at(index);
-            const std::optional<catalog::Article> chosen = catalog::ChosenArticle(*lines, index);
-            if (isNoMatchLine(line)) {
-                EXPECT_FALSE(chosen.has_value()) << describe(c);
+    for (const facts::SearchCell& c : facts::searchTable()) {
+        if (!c.lines)
+            continue;
+        const QStringList& lines = *c.lines;
+        const std::string where = facts::filterName(c.hardDisk, c.ram, c.price);
+        for (int index = 0; index < lines.size(); ++index) {
+            const std::optional<catalog::Article> chosen = catalog::ChosenArticle(lines, index);
+            const int number = facts::articleNumberNamed(lines.at(index));
+            if (number == 0) {
+                EXPECT_FALSE(chosen.has_value()) << where;
             } else {
-                ASSERT_TRUE(chosen.has_value()) << describe(c) << " at " << index;
-                EXPECT_EQ(catalog::name(*chosen), line) << describe(c) << " at " << index;
+                ASSERT_TRUE(chosen.has_value()) << where << " at " << index;
+                EXPECT_EQ(chosen->number(), number) << where << " at " << index;
             }
         }
         // Right after the search nothing is chosen.
-        EXPECT_FALSE(catalog::ChosenArticle(*lines, -1).has_value()) << describe(c);
-    });
+        EXPECT_FALSE(catalog::ChosenArticle(lines, -1).has_value()) << where;
+    }
 }
 
 TEST(CatalogSearchResults, NarrowedListsReachBothPraisedPositions)

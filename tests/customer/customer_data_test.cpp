@@ -1,6 +1,8 @@
 // The customer summary and the card mask, without any window.
 #include "customer/customer_data.h"
 
+#include "support/customer_facts.h"
+
 #include <gtest/gtest.h>
 
 using customer::Fields;
@@ -57,34 +59,38 @@ TEST(CustomerFields, FirstMissingIsTheFirstEmptyOne)
     EXPECT_EQ(customer::firstMissingField(Fields{}), 0);
 }
 
-struct MaskCase {
-    const char* card;
-    const char* masked;
-};
+TEST(CustomerSummary, PrefixesAreTheFieldsOwn)
+{
+    EXPECT_EQ(QStringList(customer::summaryPrefixes().begin(), customer::summaryPrefixes().end()),
+              facts::summaryPrefixes());
+}
 
-class CardMask : public ::testing::TestWithParam<MaskCase> {};
+class CardMask : public ::testing::TestWithParam<facts::CardMask> {};
 
 TEST_P(CardMask, KeepsExactlyTheLastFourCharacters)
 {
-    EXPECT_EQ(customer::maskCardNumber(QString::fromUtf8(GetParam().card)),
-              QString::fromUtf8(GetParam().masked));
+    EXPECT_EQ(customer::maskCardNumber(GetParam().card), GetParam().masked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CardMask,
-    ::testing::Values(
-        MaskCase{"4111111111111111", "************1111"},
-        MaskCase{"4111 1111 1111 1111", "***************1111"}, // blanks are characters
-        MaskCase{"12345", "*2345"},
-        MaskCase{"1234", "1234"},
-        MaskCase{"123", "123"},
-        MaskCase{" ", " "},
-        MaskCase{"", ""},
-        MaskCase{"карта номер", "*******омер"},            // Cyrillic: one character each
-        MaskCase{"12345678😀😀", "******78😀😀"},            // an emoji is one character
-        MaskCase{"😀😀😀😀😀", "*😀😀😀😀"},
-        MaskCase{"😀😀😀😀", "😀😀😀😀"},
-        MaskCase{"abc😀", "abc😀"}));
+
+INSTANTIATE_TEST_SUITE_P(Cases, CardMask, ::testing::ValuesIn(facts::cardMasks()),
+                         [](const ::testing::TestParamInfo<facts::CardMask>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// The summary writes every card as masked above (an empty card is a missing
+// field, so it gives no summary).
+TEST(CardMask, IsHowTheSummaryWritesTheCard)
+{
+    for (const facts::CardMask& c : facts::cardMasks()) {
+        if (c.card.isEmpty())
+            continue;
+        Fields f = sampleFields();
+        f[customer::kCardField] = c.card;
+        const QStringList typed(f.begin(), f.end());
+        EXPECT_EQ(customer::customerSummary(f), facts::summary(typed, c.masked)) << c.name;
+    }
+}
 
 TEST(CardMask, TheFullNumberIsInNoLineOfTheSummary)
 {

@@ -2,11 +2,10 @@
 #include "purchases/ledger.h"
 
 #include "catalog/catalog.h"
-#include "catalog/search.h"
 
 #include "../catalog/qt_print.h"
-
-#include <QRegularExpression>
+#include "support/catalog_facts.h"
+#include "support/purchase_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,14 +29,6 @@ catalog::Article article(int number)
     return *a;
 }
 
-// The number in a line "На цената от N лв", or -1 if the line has another form.
-int priceInLine(const QString& line)
-{
-    static const QRegularExpression pattern(u"^На цената от (\\d+) лв$"_s);
-    const QRegularExpressionMatch match = pattern.match(line);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 const QString kRemark = u"Много добър Компютър"_s;
 const QString kPraise = u"Много добър артикул"_s;
 
@@ -49,7 +41,7 @@ protected:
         return ledger.add(catalog::ChosenArticle(items, chosenIndex), chosenIndex);
     }
 
-    const QStringList fullList = catalog::fullArticleList();
+    const QStringList fullList = facts::articleNames();
     purchases::Ledger ledger;
 };
 
@@ -129,7 +121,7 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurchasesNothingChosen,
     ::testing::Values(
-        NothingCase{"full_list_nothing_chosen", catalog::fullArticleList(), -1},
+        NothingCase{"full_list_nothing_chosen", facts::articleNames(), -1},
         NothingCase{"narrowed_list_nothing_chosen", {u"Компютър 8"_s, u"Компютър 6"_s}, -1},
         NothingCase{"no_match_line", {u"няма такива Компютър"_s}, 0},
         NothingCase{"no_match_line_je", {u"Няма такижа Компютър"_s}, 0},
@@ -147,39 +139,40 @@ TEST(PurchasesNoArticle, IsIgnoredEvenAtIndexZero)
 
 // --- Entries ---------------------------------------------------------------
 
-TEST(PurchasesEntry, HasTheFixedFrameAroundEachArticle)
+// Every article chosen at every position a list of eight can give it: its
+// whole entry, and its amount added to the total.
+class PurchasesEntryOf : public ::testing::TestWithParam<int> {};
+
+TEST_P(PurchasesEntryOf, IsItsLinesAtEveryPosition)
 {
-    for (const catalog::Article a : catalog::allArticles()) {
-        const QStringList lines = purchases::entryLines(a, 1);
-        const bool nine = a.number() == 1 || a.number() == 2 || a.number() == 4;
-        ASSERT_EQ(lines.size(), nine ? 9 : 8) << a.number();
-        EXPECT_EQ(lines.at(0), u"*****************"_s);
-        EXPECT_EQ(lines.at(0).size(), 17);
-        EXPECT_EQ(lines.at(1), catalog::name(a));
-        EXPECT_EQ(lines.at(2), u" "_s);
-        EXPECT_EQ(lines.at(3), kRemark);
-        // Hardware lines carry no price.
-        for (qsizetype i = 4; i + 1 < lines.size(); ++i)
-            EXPECT_EQ(priceInLine(lines.at(i)), -1) << lines.at(i).toStdString();
+    const int number = GetParam();
+    for (int index = 0; index <= 7; ++index) {
+        EXPECT_EQ(purchases::entryLines(article(number), index), facts::entry(number, index))
+            << "at " << index;
     }
 }
 
-TEST(PurchasesEntry, PriceLineNamesWhatThePurchaseAddsAndMatchesTheDescription)
+TEST_P(PurchasesEntryOf, AddsItsAmountAndItsEntry)
 {
-    for (const catalog::Article a : catalog::allArticles()) {
-        purchases::Ledger ledger;
-        const std::optional<QStringList> entry = ledger.add(a, 0);
-        ASSERT_TRUE(entry.has_value());
-        EXPECT_GT(ledger.total(), 0);
-        EXPECT_EQ(priceInLine(entry->last()), ledger.total()) << a.number();
-        EXPECT_EQ(entry->last(), catalog::descriptionLines(a, 0).last()) << a.number();
-    }
+    const int number = GetParam();
+    purchases::Ledger ledger;
+    const std::optional<QStringList> appended = ledger.add(article(number), 2);
+    ASSERT_TRUE(appended.has_value());
+    EXPECT_EQ(*appended, facts::entry(number, 2));
+    EXPECT_EQ(ledger.lines(), facts::entry(number, 2));
+    EXPECT_EQ(ledger.total(), facts::amount(number));
+    EXPECT_EQ(ledger.bill(), QString::number(facts::amount(number)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Articles, PurchasesEntryOf, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return "Computer" + std::to_string(p.param);
+                         });
 
 TEST(PurchasesEntry, HardwareLinesAreTheEntrysOwnNotTheDescriptions)
 {
     const QStringList entry = purchases::entryLines(article(2), 1);
-    const QStringList description = catalog::descriptionLines(article(2), 1);
+    const QStringList description = facts::description(2, 1);
     EXPECT_EQ(entry.mid(4, 4), (QStringList{u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s}));
     EXPECT_NE(entry.mid(4, 4), description.mid(1, 4));
 }
@@ -207,24 +200,19 @@ TEST_P(PurchasesRemark, PraisesOnlyTheFifthComputerAtTheTop)
         ledger.add(catalog::ChosenArticle(c.items, c.chosenIndex), c.chosenIndex);
     ASSERT_TRUE(appended.has_value());
 
-    EXPECT_EQ(appended->at(1), catalog::name(article(c.article)));
     EXPECT_EQ(appended->at(3), *c.remark);
-    EXPECT_EQ(ledger.total(), catalog::price(article(c.article))) << "the amount never varies";
+    EXPECT_EQ(ledger.total(), facts::amount(c.article)) << "the amount never varies";
 
     // Apart from the remark the entry is the one of the full list.
-    const QStringList inFullList = purchases::entryLines(article(c.article), c.article - 1);
-    ASSERT_EQ(appended->size(), inFullList.size());
-    for (qsizetype i = 0; i < inFullList.size(); ++i) {
-        if (i != 3) {
-            EXPECT_EQ(appended->at(i), inFullList.at(i)) << "line " << i + 1;
-        }
-    }
+    QStringList expected = facts::entry(c.article, c.article - 1);
+    expected[3] = *c.remark;
+    EXPECT_EQ(*appended, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurchasesRemark,
     ::testing::Values(
-        RemarkCase{"fifth_in_full_list", catalog::fullArticleList(), 4, 5, &kRemark},
+        RemarkCase{"fifth_in_full_list", facts::articleNames(), 4, 5, &kRemark},
         RemarkCase{"fifth_alone", {u"Компютър 5"_s}, 0, 5, &kPraise},
         RemarkCase{"fifth_first_of_three", {u"Компютър 5"_s, u"Компютър 7"_s, u"Компютър 8"_s}, 0, 5, &kPraise},
         RemarkCase{"fifth_second", {u"Компютър 3"_s, u"Компютър 5"_s}, 1, 5, &kRemark},
@@ -233,48 +221,46 @@ INSTANTIATE_TEST_SUITE_P(
         RemarkCase{"seventh_fourth", {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 4"_s, u"Компютър 7"_s}, 3, 7, &kRemark},
         RemarkCase{"seventh_alone", {u"Компютър 7"_s}, 0, 7, &kRemark},
         RemarkCase{"seventh_third", {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 7"_s}, 2, 7, &kRemark},
-        RemarkCase{"first_at_top", catalog::fullArticleList(), 0, 1, &kRemark},
+        RemarkCase{"first_at_top", facts::articleNames(), 0, 1, &kRemark},
         RemarkCase{"sixth_first_of_three", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6, &kRemark}),
     [](const ::testing::TestParamInfo<RemarkCase>& caseInfo) { return std::string(caseInfo.param.what); });
 
 TEST(PurchasesFromSearch, EveryResultPositionAddsTheArticlesEntry)
 {
     // Every line of every search result, pressed as the chosen item.
-    for (int h = -1; h <= 2; ++h)
-        for (int r = -1; r <= 2; ++r)
-            for (int p = -1; p <= 3; ++p) {
-                const std::optional<QStringList> items = catalog::searchLines(h, r, p);
-                if (!items)
-                    continue;
-                for (int index = 0; index < items->size(); ++index) {
-                    purchases::Ledger ledger;
-                    const std::optional<catalog::Article> chosen = catalog::ChosenArticle(*items, index);
-                    const std::optional<QStringList> appended = ledger.add(chosen, index);
-                    if (!chosen) {
-                        EXPECT_FALSE(appended.has_value());
-                        continue;
-                    }
-                    ASSERT_TRUE(appended.has_value());
-                    EXPECT_EQ(appended->at(1), items->at(index));
-                    EXPECT_EQ(ledger.total(), catalog::price(*chosen));
-                    const bool praised = chosen->number() == 5 && index == 0;
-                    EXPECT_EQ(appended->at(3), praised ? kPraise : kRemark)
-                        << items->at(index).toStdString() << " at " << index;
-                }
+    for (const facts::SearchCell& cell : facts::searchTable()) {
+        const QStringList items = cell.lines.value_or(facts::articleNames());
+        for (int index = 0; index < items.size(); ++index) {
+            SCOPED_TRACE(facts::filterName(cell.hardDisk, cell.ram, cell.price) + " line "
+                         + std::to_string(index));
+            purchases::Ledger ledger;
+            const std::optional<QStringList> appended =
+                ledger.add(catalog::ChosenArticle(items, index), index);
+            const int number = facts::articleNumberNamed(items.at(index));
+            if (number == 0) { // a no-match line
+                EXPECT_FALSE(appended.has_value());
+                continue;
             }
+            ASSERT_TRUE(appended.has_value());
+            EXPECT_EQ(*appended, facts::entry(number, index));
+            EXPECT_EQ(ledger.total(), facts::amount(number));
+        }
+    }
 }
 
 // --- Bill and return -------------------------------------------------------
 
-TEST_F(PurchasesLedger, BillIsTheTotalAtThatMoment)
+// The bill is the total of the moment it is asked for. That a bill already
+// shown does not follow later adds is the bill label's business (the window
+// tests).
+TEST_F(PurchasesLedger, BillIsTheTotalAtEachMoment)
 {
     ASSERT_TRUE(press(fullList, 1).has_value());
-    const QString shown = ledger.bill();
+    EXPECT_EQ(ledger.bill(), u"130"_s);
     ASSERT_TRUE(press(fullList, 3).has_value());
-    EXPECT_EQ(shown, u"130"_s) << "an earlier bill does not follow later adds";
     EXPECT_EQ(ledger.bill(), u"200"_s);
     ledger.returnAll();
-    EXPECT_EQ(shown, u"130"_s);
+    EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
 TEST_F(PurchasesLedger, ReturnEmptiesTheListAndZeroesTheTotal)
@@ -336,59 +322,81 @@ INSTANTIATE_TEST_SUITE_P(
                       BillCase{1000, "1000"},
                       BillCase{1234567, "1234567"},
                       BillCase{kTop, "2147483647"},
-                      BillCase{std::numeric_limits<qint32>::min(), "-2147483648"}));
+                      BillCase{std::numeric_limits<qint32>::min(), "-2147483648"}),
+    [](const ::testing::TestParamInfo<BillCase>& p) {
+        const std::string digits = std::to_string(p.param.total);
+        return p.param.total < 0 ? "Minus" + digits.substr(1) : digits;
+    });
 
 // --- The top of the total's range ------------------------------------------
 
-TEST(PurchasesOverflow, AddLandingExactlyOnTheTopIsAccepted)
+// One purchase near the top of the total's range: one that would pass it is
+// refused as a whole, neither total nor lines change; one that fits goes
+// through.
+struct OverflowCase {
+    const char* name;
+    qint32 start;               // the total the ledger starts from
+    std::vector<int> bought;    // articles bought before, from the start
+    int article;                // the purchase under test
+    bool accepted;
+};
+
+void PrintTo(const OverflowCase& c, std::ostream* os)
 {
-    purchases::Ledger ledger(kTop - 390);
-    const std::optional<QStringList> appended = ledger.add(article(8), 0);
-    ASSERT_TRUE(appended.has_value());
-    EXPECT_EQ(ledger.total(), kTop);
-    EXPECT_EQ(ledger.bill(), u"2147483647"_s);
-    EXPECT_EQ(ledger.lines(), *appended);
+    *os << c.name;
 }
 
-TEST(PurchasesOverflow, AddOnePastTheTopIsRefusedAndChangesNothing)
-{
-    purchases::Ledger ledger(kTop - 389);
-    EXPECT_FALSE(ledger.add(article(8), 0).has_value());
-    EXPECT_EQ(ledger.total(), kTop - 389);
-    EXPECT_TRUE(ledger.lines().isEmpty());
-}
+const OverflowCase kOverflowCases[] = {
+    {"LandingExactlyOnTheTop", kTop - 390, {}, 8, true},
+    {"OnePastTheTop", kTop - 389, {}, 8, false},
+    // 240 bought leaves 260 below the top: 370 and 270 would pass it, 50 fits.
+    {"AfterAPurchase370WouldPassTheTop", kTop - 500, {3}, 6, false},
+    {"AfterAPurchase270WouldPassTheTop", kTop - 500, {3}, 5, false},
+    {"AfterAPurchaseASmallerOneFits", kTop - 500, {3}, 1, true},
+    {"AtTheTopComputer1", kTop, {}, 1, false},
+    {"AtTheTopComputer2", kTop, {}, 2, false},
+    {"AtTheTopComputer3", kTop, {}, 3, false},
+    {"AtTheTopComputer4", kTop, {}, 4, false},
+    {"AtTheTopComputer5", kTop, {}, 5, false},
+    {"AtTheTopComputer6", kTop, {}, 6, false},
+    {"AtTheTopComputer7", kTop, {}, 7, false},
+    {"AtTheTopComputer8", kTop, {}, 8, false},
+};
 
-TEST(PurchasesOverflow, RefusalKeepsEarlierLinesAndLetsSmallerPurchasesThrough)
+class PurchasesOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(PurchasesOverflow, RefusesWholeOrAddsWhole)
 {
-    purchases::Ledger ledger(kTop - 500);
-    ASSERT_TRUE(ledger.add(article(3), 2).has_value()); // 240: 260 below the top
-    const QStringList linesBefore = ledger.lines();
+    const OverflowCase& c = GetParam();
+    purchases::Ledger ledger(c.start);
+    QStringList linesBefore;
+    for (const int earlier : c.bought) {
+        ASSERT_TRUE(ledger.add(article(earlier), 0).has_value());
+        linesBefore += facts::entry(earlier, 0);
+    }
     const qint32 totalBefore = ledger.total();
+    ASSERT_EQ(ledger.lines(), linesBefore);
 
-    EXPECT_FALSE(ledger.add(article(6), 0).has_value()); // 370 would pass the top
-    EXPECT_EQ(ledger.total(), totalBefore);
-    EXPECT_EQ(ledger.lines(), linesBefore);
+    const std::optional<QStringList> appended = ledger.add(article(c.article), 0);
 
-    EXPECT_FALSE(ledger.add(article(5), 0).has_value()); // 270 would pass it too
-    EXPECT_EQ(ledger.lines(), linesBefore);
-
-    const std::optional<QStringList> cheaper = ledger.add(article(1), 0); // 50 fits
-    ASSERT_TRUE(cheaper.has_value());
-    EXPECT_EQ(ledger.total(), kTop - 210);
-    EXPECT_EQ(ledger.lines(), linesBefore + *cheaper);
-}
-
-TEST(PurchasesOverflow, AtTheTopEveryArticleIsRefused)
-{
-    for (const catalog::Article a : catalog::allArticles()) {
-        purchases::Ledger ledger(kTop);
-        EXPECT_FALSE(ledger.add(a, 0).has_value()) << a.number();
-        EXPECT_EQ(ledger.total(), kTop);
-        EXPECT_TRUE(ledger.lines().isEmpty());
+    EXPECT_EQ(appended.has_value(), c.accepted);
+    if (c.accepted) {
+        EXPECT_EQ(*appended, facts::entry(c.article, 0));
+        EXPECT_EQ(ledger.total(), totalBefore + facts::amount(c.article));
+        EXPECT_EQ(ledger.lines(), linesBefore + facts::entry(c.article, 0));
+        EXPECT_EQ(ledger.bill(), QString::number(totalBefore + facts::amount(c.article)));
+    } else {
+        EXPECT_EQ(ledger.total(), totalBefore);
+        EXPECT_EQ(ledger.lines(), linesBefore);
     }
 }
 
-TEST(PurchasesOverflow, NegativeTotalsGrowNormally)
+INSTANTIATE_TEST_SUITE_P(TopOfTheRange, PurchasesOverflow, ::testing::ValuesIn(kOverflowCases),
+                         [](const ::testing::TestParamInfo<OverflowCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+TEST(PurchasesNegativeTotal, GrowsNormally)
 {
     purchases::Ledger ledger(std::numeric_limits<qint32>::min());
     ASSERT_TRUE(ledger.add(article(1), 0).has_value());

@@ -74,25 +74,35 @@ TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
     EXPECT_FALSE(ui.Memo4->isHidden());
 }
 
-TEST_F(WindowTest, F10OpensTheMenuBar)
+// Alt alone and F10 open the menu bar from the keyboard, with its first menu
+// highlighted.
+struct MenuBarKey {
+    const char* name;
+    void (*press)(QWidget* focused);
+};
+
+const MenuBarKey kMenuBarKeys[] = {
+    {"F10", [](QWidget* focused) { QTest::keyClick(focused, Qt::Key_F10); }},
+    {"Alt",
+     [](QWidget* focused) {
+         QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyRelease(focused, Qt::Key_Alt);
+     }},
+};
+
+class MenuBarFromTheKeyboard : public WindowTest, public ::testing::WithParamInterface<MenuBarKey> {};
+
+TEST_P(MenuBarFromTheKeyboard, OpensTheMenuBar)
 {
     ui.Button12->setFocus();
-    QTest::keyClick(&form, Qt::Key_F10);
+    GetParam().press(ui.Button12);
     EXPECT_EQ(ui.MainMenu1->activeAction(), ui.N1->menuAction());
     QTest::keyClick(ui.MainMenu1, Qt::Key_Escape);
 }
 
-} // namespace
-
-namespace {
-
-TEST_F(WindowTest, AltAloneOpensTheMenuBar)
-{
-    ui.Button12->setFocus();
-    QTest::keyPress(ui.Button12, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(ui.Button12, Qt::Key_Alt);
-    EXPECT_TRUE(ui.MainMenu1->hasFocus() || ui.MainMenu1->activeAction() != nullptr);
-    QTest::keyClick(ui.MainMenu1, Qt::Key_Escape);
-}
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarFromTheKeyboard, ::testing::ValuesIn(kMenuBarKeys),
+                         [](const ::testing::TestParamInfo<MenuBarKey>& p) {
+                             return std::string(p.param.name);
+                         });
 
 } // namespace

@@ -2,6 +2,8 @@
 // groups, one description at a time, and the two pictures beside them.
 #include "support/window_fixture.h"
 
+#include "support/shop_facts.h"
+
 #include "adverts/pictures.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
 #include "toolkit/picture_box.h"
@@ -24,17 +26,15 @@ struct Shop {
     toolkit::Memo* FormControls::*memo;
     const char* memoName;
     const char* firstLine; // says which shop the shown text is about
-    int lineCount;
-    bool endsWithEmptyLine;
 };
 
 const Shop kShops[] = {
-    {"Vadar", &FormControls::RadioGroup5, 0, &FormControls::Memo3, "Memo3", "Vadar е Магазин в Русе", 8, false},
-    {"Vavader", &FormControls::RadioGroup5, 1, &FormControls::Memo4, "Memo4", "Vavader е Магазин в Русе", 9, true},
-    {"Сапун & Гъба", &FormControls::RadioGroup6, 0, &FormControls::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна", 7, false},
-    {"Чистота", &FormControls::RadioGroup7, 0, &FormControls::Memo6, "Memo6", "Чистота е Магазин в София", 9, false},
-    {"Пяна", &FormControls::RadioGroup7, 1, &FormControls::Memo7, "Memo7", "Пяна е Магазин в София", 7, false},
-    {"Блясък ", &FormControls::RadioGroup7, 2, &FormControls::memo8, "memo8", "Блясък е Магазин в София", 8, false},
+    {"Vadar", &FormControls::RadioGroup5, 0, &FormControls::Memo3, "Memo3", "Vadar е Магазин в Русе"},
+    {"Vavader", &FormControls::RadioGroup5, 1, &FormControls::Memo4, "Memo4", "Vavader е Магазин в Русе"},
+    {"Сапун & Гъба", &FormControls::RadioGroup6, 0, &FormControls::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна"},
+    {"Чистота", &FormControls::RadioGroup7, 0, &FormControls::Memo6, "Memo6", "Чистота е Магазин в София"},
+    {"Пяна", &FormControls::RadioGroup7, 1, &FormControls::Memo7, "Memo7", "Пяна е Магазин в София"},
+    {"Блясък ", &FormControls::RadioGroup7, 2, &FormControls::memo8, "memo8", "Блясък е Магазин в София"},
 };
 
 const Shop& shop(const char* name)
@@ -45,15 +45,6 @@ const Shop& shop(const char* name)
     }
     std::abort();
 }
-
-// Every description ends with these, blanks and all.
-const QStringList kClosingLines{
-    QStringLiteral("Персонал:общителни и любезни те правят "),
-    QStringLiteral("атмосферата"),
-    QStringLiteral("                 Прекрасна за пазаруване"),
-    QStringLiteral("Продукти от наи-висока качество на "),
-    QStringLiteral("най-ниски цени"),
-};
 
 // What the adverts screen holds: the three choices, which memos are up, and
 // every memo's text.
@@ -275,7 +266,7 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
              registerCustomer();
              trigger(ui.N5);
              trigger(ui.N6);
-         },
+        },
          "Panel4"},
         {"N5 registered", "Vavader", [this] { trigger(ui.N5); }, "Panel2"},
     };
@@ -324,26 +315,19 @@ TEST_F(AdvertsWindowTest, TextTypedIntoADescriptionStaysThroughOtherShops)
 
 // ---- The descriptions ----------------------------------------------------------
 
-TEST_F(AdvertsWindowTest, EveryDescriptionEndsWithTheSharedClosingLines)
+// Each shop's description is every line the shop wrote, blanks and all, and
+// shows just so when the shop is chosen.
+TEST_F(AdvertsWindowTest, EveryDescriptionIsItsShopsLines)
 {
-    for (const Shop& s : kShops) {
-        SCOPED_TRACE(s.memoName);
-        QStringList lines = memoOf(s)->lines();
-        EXPECT_EQ(lines.size(), s.lineCount);
-        EXPECT_EQ(str(lines.value(0)), s.firstLine);
-        EXPECT_TRUE(lines.value(1).startsWith(QStringLiteral("Адрес: "))) << str(lines.value(1));
-        if (s.endsWithEmptyLine) {
-            ASSERT_FALSE(lines.isEmpty());
-            EXPECT_EQ(str(lines.takeLast()), "");
-        }
-        ASSERT_GE(lines.size(), kClosingLines.size() + 2);
-        for (qsizetype i = 0; i < kClosingLines.size(); ++i) {
-            EXPECT_EQ(str(lines[lines.size() - kClosingLines.size() + i]), str(kClosingLines[i]))
-                << "closing line " << i + 1;
-        }
-        // The own lines come before the closing ones and none is empty.
-        for (const QString& line : lines.first(lines.size() - kClosingLines.size()))
-            EXPECT_FALSE(line.trimmed().isEmpty());
+    for (const facts::ShopAdvert& advert : facts::shopAdverts()) {
+        SCOPED_TRACE(advert.memo);
+        auto* group = form.findChild<toolkit::ChoiceGroup*>(QLatin1String(advert.group));
+        auto* memo = form.findChild<toolkit::Memo*>(QLatin1String(advert.memo));
+        ASSERT_NE(group, nullptr);
+        ASSERT_NE(memo, nullptr);
+        choose(group, advert.index);
+        ASSERT_TRUE(memo->isVisible());
+        EXPECT_EQ(memo->lines(), advert.lines);
     }
 }
 

@@ -1,10 +1,8 @@
 // The catalog screen driven as the user drives it: real clicks on the filter
 // and article radio buttons, the search, the clear button, the keyboard.
 #include "support/catalog_fixture.h"
-#include "support/no_match_lines.h"
 
-#include "catalog/catalog.h"
-#include "catalog/search.h"
+#include "support/catalog_facts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,24 +14,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The prices in leva that the last line of each description names,
-// "Компютър 1" first.
-constexpr int kPrices[] = {50, 130, 240, 70, 270, 370, 120, 390};
-
-// The first description line of article `number` chosen at `index`: only
-// "Компютър 5" first in the list and "Компютър 7" fourth are praised as an
-// "артикул".
-QString expectedFirstLine(int number, int index)
-{
-    const bool praisedAsArticle = (number == 5 && index == 0) || (number == 7 && index == 3);
-    return praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s;
-}
-
-QString expectedPriceLine(int number)
-{
-    return u"На цената от %1 лв"_s.arg(kPrices[number - 1]);
-}
 
 class CatalogWindow : public CatalogScreenTest {
 protected:
@@ -92,8 +72,8 @@ protected:
     // The article list in its start state: the eight names, nothing chosen.
     void expectFullListWithNothingChosen()
     {
-        EXPECT_EQ(show(ui.RadioGroup4->items()), show(catalog::fullArticleList()));
-        EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(catalog::fullArticleList()));
+        EXPECT_EQ(show(ui.RadioGroup4->items()), show(facts::articleNames()));
+        EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(facts::articleNames()));
         for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
             EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
@@ -104,16 +84,9 @@ protected:
     void expectDescriptionOf(int index)
     {
         const QString text = ui.RadioGroup4->itemText(index);
-        const auto article = catalog::articleNamed(text);
-        ASSERT_TRUE(article) << text.toStdString();
-        const int number = article->number();
-        const QStringList lines = ui.Memo2->lines();
-        EXPECT_EQ(show(lines), show(catalog::descriptionLines(*article, index)));
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), expectedFirstLine(number, index));
-        EXPECT_EQ(lines.last(), expectedPriceLine(number));
-        const bool sixLines = number == 1 || number == 2 || number == 4;
-        EXPECT_EQ(lines.size(), sixLines ? 6 : 5);
+        const int number = facts::articleNumberNamed(text);
+        ASSERT_NE(number, 0) << text.toStdString() << " is no article";
+        EXPECT_EQ(show(ui.Memo2->lines()), show(facts::description(number, index)));
     }
 };
 
@@ -136,7 +109,7 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
 
                 click(ui.Button6);
 
-                const auto cell = catalog::searchLines(hardDisk, ram, price);
+                const auto& cell = facts::searchCell(hardDisk, ram, price).lines;
                 const bool allNone = hardDisk < 0 && ram < 0 && price < 0;
                 ASSERT_EQ(cell.has_value(), !allNone);
                 const QStringList expected = cell ? *cell : before;
@@ -160,11 +133,11 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                     choose(ui.RadioGroup4, i);
                     EXPECT_EQ(ui.RadioGroup4->itemIndex(), i);
                     EXPECT_EQ(checkedButtons(ui.RadioGroup4), onlyChecked(i));
-                    if (const auto article = catalog::articleNamed(expected[i])) {
+                    if (const int number = facts::articleNumberNamed(expected[i])) {
                         expectDescriptionOf(i);
-                        described.insert({article->number(), i});
+                        described.insert({number, i});
                     } else {
-                        EXPECT_TRUE(noMatchLines().contains(expected[i]));
+                        EXPECT_TRUE(facts::noMatchLines().contains(expected[i]));
                         EXPECT_EQ(ui.Memo2->text(), memoBefore);
                         EXPECT_TRUE(ui.Memo2->isEmpty());
                     }
@@ -278,7 +251,7 @@ TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
 
         click(ui.Button6);
         EXPECT_TRUE(ui.Memo2->isEmpty());
-        EXPECT_EQ(show(ui.RadioGroup4->items()), show(catalog::fullArticleList()));
+        EXPECT_EQ(show(ui.RadioGroup4->items()), show(facts::articleNames()));
         EXPECT_EQ(ui.RadioGroup4->itemIndex(), 2);
         EXPECT_EQ(checkedButtons(ui.RadioGroup4), std::vector<int>{2});
 
@@ -328,7 +301,7 @@ TEST_F(CatalogWindow, ANoMatchLineLeavesTheMemoAlone)
         ASSERT_NO_FATAL_FAILURE(setFilters(f.hardDisk, f.ram, f.price));
         click(ui.Button6);
         ASSERT_EQ(ui.RadioGroup4->count(), 1);
-        ASSERT_TRUE(noMatchLines().contains(ui.RadioGroup4->itemText(0)));
+        ASSERT_TRUE(facts::noMatchLines().contains(ui.RadioGroup4->itemText(0)));
         type(ui.Memo2, u"бележка"_s);
         const QString typed = ui.Memo2->text();
 

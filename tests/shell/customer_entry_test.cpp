@@ -1,6 +1,8 @@
 // Entering and clearing the customer data from every place that can.
 #include "support/window_fixture.h"
 
+#include "support/customer_facts.h"
+
 namespace {
 
 const QString kMissing = QStringLiteral("Не са попълнени всички данни");
@@ -38,13 +40,12 @@ protected:
 TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
 {
     typeCustomer();
+    const QStringList typed = editTexts();
+    ASSERT_EQ(typed[6], QStringLiteral("4111111111111111"));
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
     EXPECT_TRUE(dialogs.calls.empty());
-    const QStringList lines = ui.memo1->lines();
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[0], QStringLiteral("Данни На Потребителя"));
-    EXPECT_EQ(lines[8], QStringLiteral("Номер на кредитна карта: ************1111"));
+    EXPECT_EQ(ui.memo1->lines(), facts::summary(typed, QStringLiteral("************1111")));
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 }
 

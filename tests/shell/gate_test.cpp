@@ -34,6 +34,23 @@ protected:
         showOnly(panel); // put the window on the starting screen directly
     }
 
+    // An unregistered customer with something to lose: the account holds a
+    // copy of an earlier summary, and all eight fields hold text that was
+    // typed but not entered.
+    void unregisterWithACopyAndTypedFields()
+    {
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        trigger(ui.N6);
+        ASSERT_EQ(ui.memo9->lines().size(), 10);
+        trigger(ui.N4); // "Изтрии данни на потребител"
+        ASSERT_FALSE(form.IsRegistered());
+        showOnly(ui.Panel1);
+        typeCustomer();
+        for (const QString& text : editTexts())
+            ASSERT_FALSE(text.isEmpty());
+        dialogs.calls.clear();
+    }
+
     void run(const Navigation& n)
     {
         const QString name = QString::fromUtf8(n.name).section(QLatin1Char(' '), 0, 0);
@@ -47,11 +64,18 @@ protected:
 TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
 {
     const auto& [nav, registered] = GetParam();
-    if (registered)
-        registerCustomer();
+    const bool refused = nav.refusal && !registered;
+    if (registered) {
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+    }
+    if (refused) {
+        ASSERT_NO_FATAL_FAILURE(unregisterWithACopyAndTypedFields());
+    }
     // Button11 clears the registration by itself; everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
     const QStringList memo9Before = ui.memo9->lines();
+    const QStringList memo1Before = ui.memo1->lines();
+    const QStringList fieldsBefore = editTexts();
     run(nav);
 
     // The keyboard focus went along to the screen now shown.
@@ -61,13 +85,15 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
         << focus->objectName().toStdString() << " has the focus";
     EXPECT_TRUE(focus->isVisible());
 
-    const bool refused = nav.refusal && !registered;
     if (refused) {
         ASSERT_EQ(dialogs.calls.size(), 1u);
         EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
         EXPECT_EQ(dialogs.calls[0].text, QString::fromUtf8(nav.refusal));
         EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(nav.to));
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+        // A refusal takes nothing away.
+        EXPECT_EQ(editTexts(), fieldsBefore);
+        EXPECT_EQ(ui.memo1->lines(), memo1Before);
         EXPECT_EQ(ui.memo9->lines(), memo9Before);
     } else {
         EXPECT_TRUE(dialogs.calls.empty());
@@ -92,12 +118,18 @@ INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
 
 TEST_F(WindowTest, AtStartTheAccountIsRefusedAndMemo9StaysEmpty)
 {
+    showOnly(ui.Panel1);
+    typeCustomer(); // typed, not entered
+    const QStringList typed = editTexts();
+    showOnly(ui.Panel3);
     trigger(ui.N6);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
     EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("Panel4"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
     EXPECT_TRUE(ui.memo9->isEmpty());
+    EXPECT_TRUE(ui.memo1->isEmpty());
+    EXPECT_EQ(editTexts(), typed);
 }
 
 TEST_F(WindowTest, Memo9FollowsOnlyTheNextGatedMoveToTheAccount)
@@ -127,11 +159,16 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
     trigger(ui.N5);
     trigger(ui.N4); // "Изтрии данни на потребител" from the menu
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    showOnly(ui.Panel1);
+    typeCustomer(); // typed, not entered
+    const QStringList typed = editTexts();
+    showOnly(ui.Panel2);
     click(ui.Button5);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotFilled);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
     EXPECT_EQ(ui.memo9->lines(), copy);
+    EXPECT_EQ(editTexts(), typed);
 }
 
 TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)

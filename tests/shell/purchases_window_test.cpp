@@ -3,9 +3,7 @@
 // screen.
 #include "support/catalog_fixture.h"
 
-#include "catalog/catalog.h"
-#include "catalog/search.h"
-#include "purchases/ledger.h"
+#include "support/purchase_facts.h"
 
 #include <QLabel>
 
@@ -17,9 +15,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// What one purchase of each article costs in leva, "Компютър 1" first.
-constexpr qint32 kAmounts[] = {50, 130, 240, 70, 270, 370, 120, 390};
 
 class PurchasesWindow : public CatalogScreenTest {
 protected:
@@ -141,8 +136,8 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
                 ASSERT_NO_FATAL_FAILURE(search(hardDisk, ram, price));
                 const QStringList items = ui.RadioGroup4->items();
                 for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-                    const auto article = catalog::articleNamed(items[i]);
-                    if (article && added.count({article->number(), i}))
+                    const int number = facts::articleNumberNamed(items[i]);
+                    if (number != 0 && added.count({number, i}))
                         continue;
                     SCOPED_TRACE("line " + std::to_string(i) + " " + items[i].toStdString());
                     choose(ui.RadioGroup4, i);
@@ -153,31 +148,21 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
                     click(ui.Button3);
 
                     EXPECT_EQ(catalogScreen(), catalogBefore);
-                    if (!article) { // a no-match line
+                    if (number == 0) { // a no-match line
                         EXPECT_EQ(ledger.total(), totalBefore);
                         EXPECT_EQ(show(purchaseList()), show(expectedList));
                         continue;
                     }
-                    const int number = article->number();
                     added.insert({number, i});
-                    const qint32 amount = kAmounts[number - 1];
+                    const qint32 amount = facts::amount(number);
                     EXPECT_EQ(ledger.total() - totalBefore, amount);
 
+                    // The earlier entries stay in front; the new one follows,
+                    // praised only for "Компютър 5" first in the list.
                     const QStringList all = purchaseList();
                     ASSERT_GE(all.size(), expectedList.size());
-                    const QStringList entry = all.mid(expectedList.size());
                     EXPECT_EQ(show(all.mid(0, expectedList.size())), show(expectedList));
-                    EXPECT_EQ(show(entry), show(purchases::entryLines(*article, i)));
-                    const bool nineLines = number == 1 || number == 2 || number == 4;
-                    ASSERT_EQ(entry.size(), nineLines ? 9 : 8);
-                    EXPECT_EQ(entry[0], u"*****************"_s);
-                    EXPECT_EQ(entry[1], items[i]);
-                    EXPECT_EQ(entry[2], u" "_s);
-                    // Only "Компютър 5" first in the list is an "артикул";
-                    // "Компютър 7" fourth is not, unlike its description.
-                    EXPECT_EQ(entry[3], number == 5 && i == 0 ? u"Много добър артикул"_s
-                                                              : u"Много добър Компютър"_s);
-                    EXPECT_EQ(entry.last(), u"На цената от %1 лв"_s.arg(amount));
+                    EXPECT_EQ(show(all.mid(expectedList.size())), show(facts::entry(number, i)));
 
                     expectedList = all;
                     expectedTotal += amount;
@@ -211,7 +196,8 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
 {
     auto expectAddChangesNothing = [this] {
         const int chosen = ui.RadioGroup4->itemIndex();
-        ASSERT_FALSE(catalog::ChosenArticle(ui.RadioGroup4->items(), chosen).has_value());
+        ASSERT_TRUE(chosen < 0 || facts::articleNumberNamed(ui.RadioGroup4->itemText(chosen)) == 0)
+            << "an article is chosen";
         const std::string purchasesBefore = purchasesState();
         const std::string catalogBefore = catalogScreen();
         click(ui.Button3);

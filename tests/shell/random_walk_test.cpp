@@ -8,14 +8,12 @@
 // other walks, set MAGAZIN_RANDOM_SEED (and MAGAZIN_RANDOM_STEPS for a longer
 // one) when running shell_tests.
 #include "../catalog/qt_print.h"
-#include "catalog/catalog.h"
-#include "catalog/search.h"
-#include "adverts/shops.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
-#include "support/no_match_lines.h"
+#include "support/purchase_facts.h"
 #include "support/scripted_dialogs.h"
+#include "support/shop_facts.h"
 #include "support/typing.h"
 #include "toolkit/choice_group.h"
 #include "toolkit/memo.h"
@@ -204,6 +202,7 @@ protected:
     struct Before {
         QString screen;
         bool registered = false;
+        QStringList fields; // the eight customer fields
         QStringList memo1;
         QStringList memo2;
         QStringList memo9;
@@ -219,6 +218,7 @@ protected:
         Before b;
         b.screen = visibleScreen();
         b.registered = form_->IsRegistered();
+        b.fields = fieldTexts();
         b.memo1 = ui_->memo1->lines();
         b.memo2 = ui_->Memo2->lines();
         b.memo9 = ui_->memo9->lines();
@@ -228,6 +228,15 @@ protected:
         b.bill = ui_->Label12->text();
         b.boxCalls = dialogs_.calls.size();
         return b;
+    }
+
+    QStringList fieldTexts() const
+    {
+        QStringList texts;
+        for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6,
+                             ui_->Edit7, ui_->Edit8})
+            texts << e->text();
+        return texts;
     }
 
     QStringList purchaseLines() const
@@ -416,7 +425,10 @@ protected:
                 EXPECT_EQ(call.text, *gate.refusal);
                 EXPECT_EQ(call.screenBehind, QLatin1String(gate.target));
                 EXPECT_EQ(screen, QStringLiteral("Panel1"));
+                // A refusal takes nothing away.
                 EXPECT_EQ(ui_->memo9->lines(), before.memo9);
+                EXPECT_EQ(ui_->memo1->lines(), before.memo1);
+                EXPECT_EQ(fieldTexts(), before.fields);
             }
             newCalls = 0;
         }
@@ -460,12 +472,12 @@ protected:
         for (qsizetype at = 0; at < lines.size();) {
             ASSERT_EQ(lines[at], QStringLiteral("*****************")) << "line " << at;
             ASSERT_LT(at + 1, lines.size()) << "an entry cut short at its end";
-            const auto article = catalog::articleNamed(lines[at + 1]);
-            ASSERT_TRUE(article) << "no article name at line " << at + 1 << ": "
+            const int number = facts::articleNumberNamed(lines[at + 1]);
+            ASSERT_NE(number, 0) << "no article name at line " << at + 1 << ": "
                                  << lines[at + 1].toStdString();
             bool whole = false;
-            for (int index : {0, 1}) {
-                const QStringList entry = purchases::entryLines(*article, index);
+            for (int index : {0, 1}) { // with and without the praise
+                const QStringList entry = facts::entry(number, index);
                 if (lines.mid(at, entry.size()) == entry) {
                     at += entry.size();
                     whole = true;
@@ -474,15 +486,15 @@ protected:
             }
             ASSERT_TRUE(whole) << "not a whole entry of " << lines[at + 1].toStdString()
                                << " at line " << at;
-            sum += catalog::price(*article);
+            sum += facts::amount(number);
         }
         EXPECT_EQ(purchases_.total(), sum);
 
         if (step.command == ui_->Button3) {
-            const auto article = catalog::ChosenArticle(before.articleItems, before.articleIndex);
+            const int number = chosenArticle(before.articleItems, before.articleIndex);
             const QStringList added = lines.mid(before.purchases.size());
             EXPECT_EQ(lines.first(qMin(lines.size(), before.purchases.size())), before.purchases);
-            EXPECT_EQ(added, article ? purchases::entryLines(*article, before.articleIndex) : QStringList());
+            EXPECT_EQ(added, number ? facts::entry(number, before.articleIndex) : QStringList());
         } else if (step.command == ui_->Button9) {
             EXPECT_TRUE(lines.isEmpty());
         } else {
@@ -495,11 +507,18 @@ protected:
         }
     }
 
+    // The number of the article chosen at `index` of the article list, 0 for
+    // none (nothing chosen, or a no-match line).
+    static int chosenArticle(const QStringList& items, int index)
+    {
+        return index < 0 ? 0 : facts::articleNumberNamed(items.value(index));
+    }
+
     static bool isDescription(const QStringList& lines)
     {
-        for (const catalog::Article a : catalog::allArticles()) {
-            for (int index : {0, 1, 3}) {
-                if (lines == catalog::descriptionLines(a, index))
+        for (int number = 1; number <= 8; ++number) {
+            for (int index : {0, 1, 3}) { // the usual first line and both praises
+                if (lines == facts::description(number, index))
                     return true;
             }
         }
@@ -513,35 +532,36 @@ protected:
 
         // The article list: the full list, one to six distinct article names,
         // or one no-match line alone.
-        if (items.size() == 1 && noMatchLines().contains(items[0])) {
+        if (items.size() == 1 && facts::noMatchLines().contains(items[0])) {
             // a no-match line
-        } else if (items != catalog::fullArticleList()) {
+        } else if (items != facts::articleNames()) {
             EXPECT_TRUE(items.size() >= 1 && items.size() <= 6) << items.join(u'|').toStdString();
             EXPECT_EQ(items.size(), QSet<QString>(items.begin(), items.end()).size());
             for (const QString& item : items)
-                EXPECT_TRUE(catalog::articleNamed(item)) << item.toStdString();
+                EXPECT_NE(facts::articleNumberNamed(item), 0) << item.toStdString();
         }
 
         const QStringList memo2 = ui_->Memo2->lines();
         if (step.command == list && list->itemIndex() != before.articleIndex) {
-            if (const auto a = catalog::ChosenArticle(items, list->itemIndex())) {
-                EXPECT_EQ(memo2, catalog::descriptionLines(*a, list->itemIndex()));
+            if (const int number = chosenArticle(items, list->itemIndex())) {
+                EXPECT_EQ(memo2, facts::description(number, list->itemIndex()));
                 memo2Typed_ = false;
             } else {
                 EXPECT_EQ(memo2, before.memo2);
             }
         }
         if (step.command == ui_->Button4) {
-            EXPECT_EQ(items, catalog::fullArticleList());
+            EXPECT_EQ(items, facts::articleNames());
             for (auto* g : {ui_->RadioGroup1, ui_->RadioGroup2, ui_->RadioGroup3, list})
                 EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_TRUE(memo2.isEmpty());
             memo2Typed_ = false;
         }
         if (step.command == ui_->Button6) {
-            const auto cell = catalog::searchLines(ui_->RadioGroup1->itemIndex(),
-                                                   ui_->RadioGroup2->itemIndex(),
-                                                   ui_->RadioGroup3->itemIndex());
+            const auto& cell = facts::searchCell(ui_->RadioGroup1->itemIndex(),
+                                                 ui_->RadioGroup2->itemIndex(),
+                                                 ui_->RadioGroup3->itemIndex())
+                                   .lines;
             EXPECT_EQ(items, cell.value_or(before.articleItems));
             EXPECT_EQ(list->itemIndex(), cell ? -1 : before.articleIndex);
             EXPECT_TRUE(memo2.isEmpty());
@@ -560,22 +580,22 @@ protected:
     // description is shown.
     void checkAdverts()
     {
-        // The city groups in adverts::City order, the descriptions in the
-        // order of adverts::shops().
-        const std::array cities = {ui_->RadioGroup5, ui_->RadioGroup6, ui_->RadioGroup7};
-        const std::array memos = {ui_->Memo3, ui_->Memo4, ui_->Memo5,
-                                  ui_->Memo6, ui_->Memo7, ui_->memo8};
         int chosen = 0;
-        std::optional<std::size_t> expectedShop;
-        for (std::size_t c = 0; c < cities.size(); ++c) {
-            if (cities[c]->itemIndex() < 0)
+        QString expectedMemo; // the memo of the chosen shop
+        for (auto* city : {ui_->RadioGroup5, ui_->RadioGroup6, ui_->RadioGroup7}) {
+            if (city->itemIndex() < 0)
                 continue;
             ++chosen;
-            expectedShop = adverts::shopAt(static_cast<adverts::City>(c), cities[c]->itemIndex());
+            for (const facts::ShopAdvert& shop : facts::shopAdverts()) {
+                if (city->objectName() == QLatin1String(shop.group) && city->itemIndex() == shop.index)
+                    expectedMemo = QLatin1String(shop.memo);
+            }
         }
         EXPECT_LE(chosen, 1) << "shops chosen in several cities";
-        for (std::size_t m = 0; m < memos.size(); ++m)
-            EXPECT_EQ(!memos[m]->isHidden(), expectedShop == m) << memos[m]->objectName().toStdString();
+        for (auto* memo : {ui_->Memo3, ui_->Memo4, ui_->Memo5, ui_->Memo6, ui_->Memo7, ui_->memo8}) {
+            EXPECT_EQ(!memo->isHidden(), memo->objectName() == expectedMemo)
+                << memo->objectName().toStdString();
+        }
     }
 
     void checkAfter(const Step& step, const Before& before)

@@ -8,6 +8,8 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/program_style.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QTest>
@@ -68,17 +70,21 @@ TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
     EXPECT_FALSE(extension->icon().pixmap(QSize(16, 10)).toImage().isNull());
 }
 
-// The check above would see a plugin: Qt's own style loads them all for that
-// one picture.
+// The check above can see a plugin: with Qt's own style, which loads them all
+// for that one picture, the same window brings in every plugin this Qt has.
 TEST(StartUpTest, QtsOwnStyleWouldLoadTheImagePlugins)
 {
+    QStringList installed;
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        installed += QDir(folder + QStringLiteral("/imageformats")).entryList(QDir::Files);
+    ASSERT_FALSE(installed.isEmpty())
+        << "this Qt has no image-format plugin (the Debian package libqt6gui6 brings some), "
+           "so nothing shows that the check above could see one";
     ScriptedDialogs dialogs;
     purchases::Ledger ledger;
     MainWindow form(dialogs, ledger);
     showWindow(form);
-    if (imagePluginsMapped().empty())
-        GTEST_SKIP() << "this Qt has no image-format plugin to load";
-    SUCCEED();
+    EXPECT_NE(imagePluginsMapped(), "") << "installed: " << installed.join(u' ').toStdString();
 }
 
 } // namespace

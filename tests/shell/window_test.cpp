@@ -2,7 +2,7 @@
 // tab order, menus and exit.
 #include "support/window_fixture.h"
 
-#include "shell/form1_design.h"
+#include "support/design_facts.h"
 #include "toolkit/picture_box.h"
 
 #include <QContextMenuEvent>
@@ -38,21 +38,107 @@ TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
     EXPECT_FALSE(form.IsRegistered());
 }
 
-TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsIt)
+// The class that stands for each kind of control of the design.
+bool isOfKind(QWidget* w, facts::ControlKind kind)
 {
-    for (const auto& d : form1::controls()) {
-        SCOPED_TRACE(d.name);
-        auto* w = form.findChild<QWidget*>(utf8(d.name));
-        ASSERT_NE(w, nullptr);
-        const QString parent = utf8(d.parent) == QStringLiteral("Form1")
-                                   ? QStringLiteral("Form1Client") : utf8(d.parent);
-        EXPECT_EQ(w->parentWidget()->objectName(), parent);
-        EXPECT_EQ(w->pos(), QPoint(d.left, d.top));
-        if (!qobject_cast<QLabel*>(w)) { // labels size themselves to their text
-            EXPECT_EQ(w->size(), QSize(d.width, d.height));
-        }
-        EXPECT_EQ(w->isHidden(), !d.visible);
+    switch (kind) {
+    case facts::ControlKind::Panel:
+        return qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w)
+               && !qobject_cast<QAbstractScrollArea*>(w);
+    case facts::ControlKind::Label: return qobject_cast<QLabel*>(w);
+    case facts::ControlKind::Edit: return qobject_cast<QLineEdit*>(w);
+    case facts::ControlKind::Memo: return qobject_cast<toolkit::Memo*>(w);
+    case facts::ControlKind::Button: return qobject_cast<QPushButton*>(w);
+    case facts::ControlKind::ChoiceGroup: return qobject_cast<toolkit::ChoiceGroup*>(w);
+    case facts::ControlKind::ListBox: return qobject_cast<QListWidget*>(w);
+    case facts::ControlKind::Picture: return qobject_cast<toolkit::PictureBox*>(w);
     }
+    return false;
+}
+
+// The text a control shows at start: a label's or button's text, a choice
+// group's caption; empty for the others.
+QString captionOf(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QPushButton*>(w))
+        return button->text();
+    if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w))
+        return group->title();
+    return {};
+}
+
+TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
+{
+    for (const facts::Control& c : facts::windowControls()) {
+        SCOPED_TRACE(c.name);
+        auto* w = form.findChild<QWidget*>(utf8(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(isOfKind(w, c.kind)) << w->metaObject()->className();
+        const QString parent = utf8(c.parent) == QStringLiteral("Form1")
+                                   ? QStringLiteral("Form1Client") : utf8(c.parent);
+        EXPECT_EQ(w->parentWidget()->objectName(), parent);
+        EXPECT_EQ(w->pos(), QPoint(c.left, c.top));
+        if (c.kind != facts::ControlKind::Label) { // labels size themselves to their text
+            EXPECT_EQ(w->size(), QSize(c.width, c.height));
+        }
+        EXPECT_EQ(w->isHidden(), !c.visible);
+        EXPECT_EQ(captionOf(w).toStdString(), c.caption.toStdString());
+    }
+}
+
+// Nothing stands on a screen that its design does not put there.
+TEST_F(WindowTest, EachScreenHoldsOnlyItsDesignedControls)
+{
+    for (const char* screen : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
+        SCOPED_TRACE(screen);
+        QStringList designed;
+        for (const facts::Control& c : facts::windowControls()) {
+            if (qstrcmp(c.parent, screen) == 0)
+                designed << utf8(c.name);
+        }
+        QStringList built;
+        for (auto* w : form.findChild<QWidget*>(utf8(screen))
+                           ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                built << w->objectName();
+        }
+        designed.sort();
+        built.sort();
+        EXPECT_EQ(built, designed);
+    }
+}
+
+// A radio button's text as the user reads it: "&&" shows as "&".
+QString shownText(const QAbstractButton* b)
+{
+    QString text = b->text();
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+TEST_F(WindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
+{
+    for (const facts::GroupItems& g : facts::choiceGroupItems()) {
+        SCOPED_TRACE(g.group);
+        auto* group = form.findChild<toolkit::ChoiceGroup*>(utf8(g.group));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->items(), g.items);
+        ASSERT_EQ(group->count(), g.items.size());
+        for (int i = 0; i < group->count(); ++i)
+            EXPECT_EQ(shownText(group->button(i)).toStdString(), g.items[i].toStdString());
+    }
+}
+
+TEST_F(WindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
+{
+    for (const facts::ShopAdvert& shop : facts::shopAdverts()) {
+        auto* memo = form.findChild<toolkit::Memo*>(utf8(shop.memo));
+        ASSERT_NE(memo, nullptr) << shop.memo;
+        EXPECT_EQ(memo->lines(), shop.lines) << shop.memo;
+    }
+    for (auto* memo : {ui.memo1, ui.Memo2, ui.memo9})
+        EXPECT_EQ(memo->text(), QString()) << memo->objectName().toStdString();
 }
 
 TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
@@ -225,7 +311,14 @@ TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
     EXPECT_FALSE(form.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::Values(0, 1, 2));
+std::string exitCommandName(const ::testing::TestParamInfo<int>& p)
+{
+    const char* const names[] = {"N7", "N9", "Button10"};
+    return names[p.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::Values(0, 1, 2),
+                         exitCommandName);
 
 TEST_F(WindowTest, TheCloseButtonEndsWithoutAQuestion)
 {

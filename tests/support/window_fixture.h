@@ -12,6 +12,7 @@
 #include "toolkit/picture_box.h"
 
 #include <QAction>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,11 @@ protected:
         dialogs.probe = [this] { return visibleScreen(); };
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Every size and fit the window tests check is measured in this face;
+        // another one would make them measure something else.
+        ASSERT_EQ(QFontInfo(form.font()).family(), QStringLiteral("Liberation Sans"))
+            << "the window's font is not Liberation Sans: install the Debian package "
+               "fonts-liberation2";
         ASSERT_TRUE(waitForAllScreens(form));
         ui = FormControls(form);
         // Keyboard tests follow the focus, which the window has only once it

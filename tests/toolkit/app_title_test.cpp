@@ -5,6 +5,7 @@
 namespace {
 
 struct TitleCase {
+    const char* name;
     const char* path;
     const char* title;
 };
@@ -19,14 +20,15 @@ TEST_P(ApplicationTitle, FollowsTheExecutableName)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApplicationTitle,
-    ::testing::Values(TitleCase{"/usr/bin/magazin", "magazin"},
-                      TitleCase{"magazin", "magazin"},
-                      TitleCase{"/opt/MAGAZIN.EXE", "Magazin"},
-                      TitleCase{"/opt/Shop.Tool.v2", "Shop"},
-                      TitleCase{"/a.b/magazin", "magazin"},   // a dot in the folder does not count
-                      TitleCase{"/opt/.hidden", ""},          // cut before the first full stop
-                      TitleCase{"/opt/МАГАЗИН", "Магазин"},   // lower case beyond ASCII
-                      TitleCase{"/opt/𝐀BC", "𝐀bc"},           // the first character is a code point
-                      TitleCase{"", ""}));
+    ::testing::Values(TitleCase{"InAFolder", "/usr/bin/magazin", "magazin"},
+                      TitleCase{"Bare", "magazin", "magazin"},
+                      TitleCase{"UpperCaseWithExtension", "/opt/MAGAZIN.EXE", "Magazin"},
+                      TitleCase{"SeveralFullStops", "/opt/Shop.Tool.v2", "Shop"},
+                      TitleCase{"FullStopInTheFolder", "/a.b/magazin", "magazin"},   // a dot in the folder does not count
+                      TitleCase{"FullStopFirst", "/opt/.hidden", ""},          // cut before the first full stop
+                      TitleCase{"Cyrillic", "/opt/МАГАЗИН", "Магазин"},   // lower case beyond ASCII
+                      TitleCase{"FirstCharacterOutsideTheBasicPlane", "/opt/𝐀BC", "𝐀bc"},           // the first character is a code point
+                      TitleCase{"Empty", "", ""}),
+    [](const ::testing::TestParamInfo<TitleCase>& p) { return std::string(p.param.name); });
 
 } // namespace
