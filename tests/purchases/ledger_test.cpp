@@ -58,7 +58,6 @@ protected:
 TEST_F(PurchasesLedger, StartsEmptyWithBillZero)
 {
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
@@ -72,26 +71,23 @@ TEST_F(PurchasesLedger, TypicalRunSecondThenFourthComputer)
     const std::optional<QStringList> first = press(fullList, 1);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(*first, secondEntry);
-    EXPECT_EQ(ledger.lines(), secondEntry);
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(ledger.bill(), u"130"_s);
 
     const std::optional<QStringList> second = press(fullList, 3);
     ASSERT_TRUE(second.has_value());
-    ASSERT_EQ(ledger.lines().size(), 18);
-    EXPECT_EQ(ledger.lines().mid(0, 9), secondEntry) << "earlier lines stay in front";
-    EXPECT_EQ(ledger.lines().mid(9), *second) << "the returned lines are the appended ones";
+    ASSERT_EQ(second->size(), 9);
     EXPECT_EQ(second->at(1), u"Компютър 4"_s);
     EXPECT_EQ(ledger.bill(), u"200"_s);
 }
 
 TEST_F(PurchasesLedger, SameArticleTwiceGivesTwoEqualEntriesAndTwiceItsAmount)
 {
-    ASSERT_TRUE(press(fullList, 5).has_value());
-    ASSERT_TRUE(press(fullList, 5).has_value());
-    const QStringList& lines = ledger.lines();
-    ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines.mid(0, 8), lines.mid(8));
+    const std::optional<QStringList> first = press(fullList, 5);
+    const std::optional<QStringList> second = press(fullList, 5);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    ASSERT_EQ(first->size(), 8);
+    EXPECT_EQ(*first, *second);
     EXPECT_EQ(ledger.total(), 2 * 370);
 }
 
@@ -115,14 +111,12 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
     const NothingCase& c = GetParam();
     purchases::Ledger ledger;
     ASSERT_TRUE(ledger.add(article(2), 1).has_value()); // something to keep
-    const QStringList linesBefore = ledger.lines();
 
     const std::optional<QStringList> appended =
         ledger.add(catalog::ChosenArticle(c.items, c.chosenIndex), c.chosenIndex);
 
     EXPECT_FALSE(appended.has_value());
     EXPECT_EQ(ledger.total(), 130);
-    EXPECT_EQ(ledger.lines(), linesBefore);
     EXPECT_EQ(ledger.bill(), u"130"_s);
 }
 
@@ -142,7 +136,6 @@ TEST(PurchasesNoArticle, IsIgnoredEvenAtIndexZero)
     purchases::Ledger ledger;
     EXPECT_FALSE(ledger.add(std::nullopt, 0).has_value());
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
 }
 
 // --- Entries ---------------------------------------------------------------
@@ -277,26 +270,23 @@ TEST_F(PurchasesLedger, BillIsTheTotalAtThatMoment)
     EXPECT_EQ(shown, u"130"_s);
 }
 
-TEST_F(PurchasesLedger, ReturnEmptiesTheListAndZeroesTheTotal)
+TEST_F(PurchasesLedger, ReturnZeroesTheTotal)
 {
     ASSERT_TRUE(press(fullList, 0).has_value());
     ASSERT_TRUE(press(fullList, 7).has_value());
     ledger.returnAll();
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 
     // Buying goes on from zero afterwards.
     ASSERT_TRUE(press(fullList, 3).has_value());
     EXPECT_EQ(ledger.bill(), u"70"_s);
-    EXPECT_EQ(ledger.lines().size(), 9);
 }
 
 TEST_F(PurchasesLedger, ReturnWithNothingBoughtChangesNothing)
 {
     ledger.returnAll();
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
@@ -347,7 +337,6 @@ TEST(PurchasesOverflow, AddLandingExactlyOnTheTopIsAccepted)
     ASSERT_TRUE(appended.has_value());
     EXPECT_EQ(ledger.total(), kTop);
     EXPECT_EQ(ledger.bill(), u"2147483647"_s);
-    EXPECT_EQ(ledger.lines(), *appended);
 }
 
 TEST(PurchasesOverflow, AddOnePastTheTopIsRefusedAndChangesNothing)
@@ -355,27 +344,23 @@ TEST(PurchasesOverflow, AddOnePastTheTopIsRefusedAndChangesNothing)
     purchases::Ledger ledger(kTop - 389);
     EXPECT_FALSE(ledger.add(article(8), 0).has_value());
     EXPECT_EQ(ledger.total(), kTop - 389);
-    EXPECT_TRUE(ledger.lines().isEmpty());
 }
 
-TEST(PurchasesOverflow, RefusalKeepsEarlierLinesAndLetsSmallerPurchasesThrough)
+TEST(PurchasesOverflow, RefusalKeepsTheTotalAndLetsSmallerPurchasesThrough)
 {
     purchases::Ledger ledger(kTop - 500);
     ASSERT_TRUE(ledger.add(article(3), 2).has_value()); // 240: 260 below the top
-    const QStringList linesBefore = ledger.lines();
     const qint32 totalBefore = ledger.total();
 
     EXPECT_FALSE(ledger.add(article(6), 0).has_value()); // 370 would pass the top
     EXPECT_EQ(ledger.total(), totalBefore);
-    EXPECT_EQ(ledger.lines(), linesBefore);
 
     EXPECT_FALSE(ledger.add(article(5), 0).has_value()); // 270 would pass it too
-    EXPECT_EQ(ledger.lines(), linesBefore);
+    EXPECT_EQ(ledger.total(), totalBefore);
 
     const std::optional<QStringList> cheaper = ledger.add(article(1), 0); // 50 fits
     ASSERT_TRUE(cheaper.has_value());
     EXPECT_EQ(ledger.total(), kTop - 210);
-    EXPECT_EQ(ledger.lines(), linesBefore + *cheaper);
 }
 
 TEST(PurchasesOverflow, AtTheTopEveryArticleIsRefused)
@@ -384,7 +369,6 @@ TEST(PurchasesOverflow, AtTheTopEveryArticleIsRefused)
         purchases::Ledger ledger(kTop);
         EXPECT_FALSE(ledger.add(a, 0).has_value()) << a.number();
         EXPECT_EQ(ledger.total(), kTop);
-        EXPECT_TRUE(ledger.lines().isEmpty());
     }
 }
 
