@@ -6,11 +6,10 @@
 set -uo pipefail
 deb=$1
 closer=$2
+# shellcheck source=../tests/e2e/bounded_run.sh
+source "$(dirname "$closer")/bounded_run.sh"
 
-if [[ -z "${MAGAZIN_PACKAGE_INNER:-}" ]]; then
-  export MAGAZIN_PACKAGE_INNER=1
-  exec timeout --kill-after=10 90 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+rerun_bounded 90 "${private_xvfb[@]}" "$0" "$@"
 
 root=$(mktemp -d)
 cleanup() { kill "${app:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$root"; }
@@ -24,16 +23,6 @@ exe=$root/usr/bin/magazin
 QT_QPA_PLATFORM=xcb "$exe" &
 app=$!
 PYTHONPATH=$(dirname "$closer") timeout 60 /usr/bin/python3 "$closer" || exit 1
-for _ in $(seq 1 100); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-  echo "the unpacked magazin is still running after its window was closed" >&2
-  exit 1
-fi
-wait "$app"
-code=$?
+program_ended_well "$app" 100 || exit 1
 app=
-[[ $code -eq 0 ]] || { echo "the unpacked magazin ended with exit code $code" >&2; exit 1; }
 echo "the unpacked magazin showed its window and ended with exit code 0"
