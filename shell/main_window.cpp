@@ -225,6 +225,7 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 // ---- Screens and the registration gate -----------------------------------
 
 // The keyboard focus moves along: it never stays behind on a hidden screen.
+// Every screen exists from the first switch on, whichever screen it shows.
 void MainWindow::ShowScreen(form1::Screen& screen)
 {
     buildRemainingScreens();
