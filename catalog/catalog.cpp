@@ -76,15 +76,18 @@ std::optional<Article> ChosenArticle(const QStringList& items, int chosenIndex)
     return articleNamed(items.at(chosenIndex));
 }
 
+QString remark(Article article, int chosenIndex, RemarkPlace place)
+{
+    const bool fifthFirst = article == *Article::fromNumber(5) && chosenIndex == 0;
+    const bool seventhFourth = article == *Article::fromNumber(7) && chosenIndex == 3;
+    const bool praisedAsArticle = fifthFirst || (seventhFourth && place == RemarkPlace::Description);
+    return praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s;
+}
+
 QStringList descriptionLines(Article article, int chosenIndex)
 {
-    const Article fifth = *Article::fromNumber(5);
-    const Article seventh = *Article::fromNumber(7);
-    const bool praisedAsArticle = (article == fifth && chosenIndex == 0)
-                                  || (article == seventh && chosenIndex == 3);
-
     QStringList lines;
-    lines.append(praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s);
+    lines.append(remark(article, chosenIndex, RemarkPlace::Description));
     lines.append(descriptionTable()[slot(article)]);
     lines.append(priceLine(article));
     return lines;

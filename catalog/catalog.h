@@ -63,10 +63,18 @@ std::optional<Article> articleNamed(const QString& text);
 // items, or when the chosen item is not an article name.
 std::optional<Article> ChosenArticle(const QStringList& items, int chosenIndex);
 
+// Where an article's remark stands: first in its description, or in its
+// purchase entry.
+enum class RemarkPlace { Description, PurchaseEntry };
+
+// The remark on `article` chosen at `chosenIndex` of the article list:
+// "Много добър Компютър", but "Много добър артикул" for "Компютър 5" as the
+// first item, and, in the description only, for "Компютър 7" as the fourth.
+QString remark(Article article, int chosenIndex, RemarkPlace place);
+
 // The lines that the description memo shows for `article` chosen at
-// `chosenIndex` of the article list. The first line is "Много добър Компютър",
-// except "Много добър артикул" for "Компютър 5" at index 0 and "Компютър 7" at
-// index 3. The last line names the price.
+// `chosenIndex` of the article list: the remark, the hardware lines and the
+// line that names the price.
 QStringList descriptionLines(Article article, int chosenIndex);
 
 // The article's price in whole leva: what one purchase of it adds to the

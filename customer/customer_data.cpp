@@ -4,6 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace customer {
 
+namespace {
+
+// The start of each field's summary line, first name first.
 const std::array<QString, kFieldCount>& summaryPrefixes()
 {
     static const std::array<QString, kFieldCount> prefixes = {
@@ -12,6 +15,8 @@ const std::array<QString, kFieldCount>& summaryPrefixes()
     };
     return prefixes;
 }
+
+} // namespace
 
 std::optional<int> firstMissingField(const Fields& fields)
 {

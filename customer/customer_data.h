@@ -13,9 +13,6 @@ inline constexpr int kFieldCount = 8;
 // The eight customer fields, in the order they are checked and written.
 using Fields = std::array<QString, kFieldCount>;
 
-// The start of each field's summary line, first name first.
-const std::array<QString, kFieldCount>& summaryPrefixes();
-
 // The index of the credit card number among the fields.
 inline constexpr int kCardField = 6;
 

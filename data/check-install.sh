@@ -2,8 +2,10 @@
 # Installs the build into a scratch prefix and checks that the executable,
 # the desktop entry, the metainfo and the icon land in the standard places
 # and are valid there.
+#   check-install.sh <build folder> <application id>
 set -euo pipefail
 build=$1
+id=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -13,7 +15,6 @@ if ! log=$(cmake --install "$build" --prefix "$prefix" 2>&1); then
   echo "cmake --install failed" >&2
   exit 1
 fi
-id=bg.magazin.Magazin
 for f in bin/magazin "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$id.svg"; do
   [[ -e "$prefix/$f" ]] || { echo "not installed: $f" >&2; exit 1; }

@@ -6,11 +6,10 @@
 set -uo pipefail
 deb=$1
 closer=$2
+# shellcheck source=../tests/e2e/bounded_run.sh
+source "$(dirname "$closer")/bounded_run.sh"
 
-if [[ -z "${MAGAZIN_PACKAGE_INNER:-}" ]]; then
-  export MAGAZIN_PACKAGE_INNER=1
-  exec timeout --kill-after=10 150 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+rerun_bounded 150 "${private_xvfb[@]}" "$0" "$@"
 
 root=$(mktemp -d)
 cleanup() { kill "${app:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$root"; }
@@ -24,19 +23,8 @@ exe=$root/usr/bin/magazin
 QT_QPA_PLATFORM=xcb "$exe" &
 app=$!
 PYTHONPATH=$(dirname "$closer") timeout 60 /usr/bin/python3 "$closer" || exit 1
-# The program must end by itself; the bound is the end-to-end run's (60 s),
-# since the sanitizer-free package can still meet a loaded machine. The loop
-# ends as soon as the program does.
-for _ in $(seq 1 600); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-  echo "the unpacked magazin is still running after its window was closed" >&2
-  exit 1
-fi
-wait "$app"
-code=$?
+# The program must end by itself within the end-to-end run's bound (60 s),
+# since the sanitizer-free package can still meet a loaded machine.
+program_ended_well "$app" 600 || exit 1
 app=
-[[ $code -eq 0 ]] || { echo "the unpacked magazin ended with exit code $code" >&2; exit 1; }
 echo "the unpacked magazin showed its window and ended with exit code 0"

@@ -32,12 +32,11 @@ const std::array<QStringList, catalog::Article::count>& hardwareTable()
 
 QStringList entryLines(catalog::Article article, int chosenIndex)
 {
-    const bool praisedAsArticle = article == *catalog::Article::fromNumber(5) && chosenIndex == 0;
     QStringList lines;
     lines.append(u"*****************"_s);
     lines.append(catalog::name(article));
     lines.append(u" "_s);
-    lines.append(praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s);
+    lines.append(catalog::remark(article, chosenIndex, catalog::RemarkPlace::PurchaseEntry));
     lines.append(hardwareTable()[static_cast<std::size_t>(article.number() - 1)]);
     lines.append(catalog::priceLine(article));
     return lines;
@@ -52,10 +51,8 @@ std::optional<QStringList> Ledger::add(std::optional<catalog::Article> article, 
     if (qAddOverflow(PurchaseTotal, qint32{catalog::price(*article)}, &newTotal))
         return std::nullopt;
 
-    QStringList entry = entryLines(*article, chosenIndex);
-    lines_.append(entry);
     PurchaseTotal = newTotal;
-    return entry;
+    return entryLines(*article, chosenIndex);
 }
 
 QString Ledger::bill() const
@@ -66,7 +63,6 @@ QString Ledger::bill() const
 void Ledger::returnAll()
 {
     PurchaseTotal = 0;
-    lines_.clear();
 }
 
 } // namespace purchases

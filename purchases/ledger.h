@@ -1,8 +1,9 @@
 // The purchases: the entry that each article adds to the purchase list, and
-// the ledger that holds the running total and the list's lines.
+// the ledger that holds the running total.
 //
 // Widget-free: the add, bill and return handlers call the ledger and copy what
-// it returns into the purchase list box and the bill label.
+// it returns into the purchase list box and the bill label; the list box
+// itself is the only record of the entries.
 #pragma once
 
 #include "catalog/catalog.h"
@@ -18,27 +19,25 @@ namespace purchases {
 // The lines of one purchase entry of `article` chosen at `chosenIndex` of the
 // article list: the separator, the name, a blank line, the remark, the
 // hardware lines and the price line (nine lines for "Компютър 1", "Компютър 2"
-// and "Компютър 4", eight for the others). The remark is "Много добър
-// артикул" only for "Компютър 5" at index 0, otherwise "Много добър Компютър".
+// and "Компютър 4", eight for the others). The remark: catalog::remark().
 QStringList entryLines(catalog::Article article, int chosenIndex);
 
-// The purchase total and the purchase list while the program runs.
+// The purchase total while the program runs.
 class Ledger {
 public:
-    // Total 0, no lines: the state at start.
+    // Total 0: the state at start.
     Ledger() = default;
 
-    // Total `startTotal`, no lines. For tests and for restoring a total; the
+    // Total `startTotal`. For tests and for restoring a total; the
     // program itself always starts from the default constructor.
     explicit Ledger(qint32 startTotal) : PurchaseTotal(startTotal) {}
 
     // Adds one purchase of `article` chosen at `chosenIndex`: its price to the
-    // total and its entry to the end of the lines. Returns the appended lines,
-    // so that the caller appends exactly these to the purchase list.
+    // total. Returns its entry, for the caller to append to the purchase list.
     //
     // Returns std::nullopt and changes nothing when there is no article, or
     // when the total would pass the largest signed 32-bit value: such a
-    // purchase is refused as a whole, neither total nor lines change.
+    // purchase is refused as a whole, with no entry to append.
     std::optional<QStringList> add(std::optional<catalog::Article> article, int chosenIndex);
 
     // The total as bare decimal digits: a leading '-' when negative, no
@@ -46,15 +45,13 @@ public:
     // follow later adds or returns.
     QString bill() const;
 
-    // Returns all purchases: the total becomes 0 and the lines are emptied.
+    // Returns all purchases: the total becomes 0.
     void returnAll();
 
     qint32 total() const { return PurchaseTotal; }
-    const QStringList& lines() const { return lines_; }
 
 private:
     qint32 PurchaseTotal = 0;
-    QStringList lines_;
 };
 
 } // namespace purchases

@@ -20,8 +20,7 @@ if ! command -v clang++ >/dev/null; then
   exit 2
 fi
 if [[ ! -f $(clang++ -print-file-name="libclang_rt.fuzzer-$(uname -m).a") ]]; then
-  echo "clang's libFuzzer runtime is missing (Debian: apt-get install libclang-rt-14-dev," >&2
-  echo "or the libclang-rt-N-dev that matches clang++ --version)" >&2
+  echo "clang's libFuzzer runtime is missing: scripts/deps.sh test installs the one that matches clang" >&2
   exit 2
 fi
 

@@ -6,8 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/deps.sh test
 command -v import >/dev/null || { echo "needs ImageMagick's import (Debian: imagemagick)" >&2; exit 1; }
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target magazin
+scripts/build-program
 mkdir -p docs
 MAGAZIN_E2E_ARGS="$PWD/docs" tests/e2e/run_e2e.sh build/release/shell/magazin \
   "$PWD/tests/e2e/screenshots.py"

@@ -1,27 +1,44 @@
 #include "shell/account_screen.h"
 
+#include "purchases/ledger.h"
 #include "toolkit/memo.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
-AccountScreen::AccountScreen(const form1::CommandSink& sink, QWidget* parent)
-    : Screen("Panel4", sink, parent)
+AccountScreen::AccountScreen(purchases::Ledger& purchases, QWidget* parent)
+    : Screen("Panel4", parent), purchases_(purchases)
 {
     customer_ = control<toolkit::Memo>("memo9");
-    purchases_ = control<QListWidget>("ListBox1");
+    purchaseList_ = control<QListWidget>("ListBox1");
     bill_ = control<QLabel>("Label12");
+
+    connect(control<QPushButton>("Button8"), &QPushButton::clicked, this, &AccountScreen::showBill);
+    connect(control<QPushButton>("Button9"), &QPushButton::clicked, this, &AccountScreen::returnPurchases);
+    connect(control<QPushButton>("Button13"), &QPushButton::clicked, this, &AccountScreen::catalogRequested);
+    connect(control<QPushButton>("Button11"), &QPushButton::clicked, this,
+            &AccountScreen::registrationResetRequested);
+    connect(control<QPushButton>("Button10"), &QPushButton::clicked, this, &AccountScreen::exitRequested);
     listTabStops();
 }
 
 void AccountScreen::showCustomer(const QStringList& summary) { customer_->setLines(summary); }
 
-void AccountScreen::appendPurchase(const QStringList& entry) { purchases_->addItems(entry); }
-
-void AccountScreen::clearPurchases() { purchases_->clear(); }
-
-void AccountScreen::showBill(const QString& bill)
+void AccountScreen::addPurchase(std::optional<catalog::Article> article, int chosenIndex)
 {
-    bill_->setText(bill);
+    if (const auto entry = purchases_.add(article, chosenIndex))
+        purchaseList_->addItems(*entry);
+}
+
+void AccountScreen::showBill()
+{
+    bill_->setText(purchases_.bill());
     bill_->adjustSize();
+}
+
+void AccountScreen::returnPurchases()
+{
+    purchases_.returnAll();
+    purchaseList_->clear();
 }

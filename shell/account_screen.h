@@ -1,10 +1,16 @@
 #pragma once
 
+#include "catalog/catalog.h"
 #include "shell/screen.h"
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
 
+namespace purchases {
+class Ledger;
+}
 namespace toolkit {
 class Memo;
 }
@@ -15,15 +21,32 @@ class AccountScreen final : public form1::Screen {
     Q_OBJECT
 
 public:
-    AccountScreen(const form1::CommandSink& sink, QWidget* parent);
+    // `purchases` holds the total; it must outlive the screen.
+    AccountScreen(purchases::Ledger& purchases, QWidget* parent);
 
     void showCustomer(const QStringList& summary);
-    void appendPurchase(const QStringList& entry);
-    void clearPurchases();
-    void showBill(const QString& bill);
+    // One purchase of `article` chosen at `chosenIndex` of the article list:
+    // its entry joins the purchase list. Nothing for no article, or for one
+    // the total cannot take.
+    void addPurchase(std::optional<catalog::Article> article, int chosenIndex);
+
+Q_SIGNALS:
+    // "Каталог": the catalog, behind the registration gate.
+    void catalogRequested();
+    // "Грешка по Регистрацията?": the customer data screen, emptied.
+    void registrationResetRequested();
+    // "Изход": the question whether to end the program.
+    void exitRequested();
+
+private Q_SLOTS:
+    // "Изходна сметка": the total into the frame.
+    void showBill();
+    // "Върни покупки": the total back to 0, the purchase list emptied.
+    void returnPurchases();
 
 private:
+    purchases::Ledger& purchases_;
     toolkit::Memo* customer_ = nullptr;
-    QListWidget* purchases_ = nullptr;
+    QListWidget* purchaseList_ = nullptr;
     QLabel* bill_ = nullptr;
 };

@@ -5,10 +5,11 @@
 #include "toolkit/memo.h"
 #include "toolkit/picture_box.h"
 
+#include <QPushButton>
+
 using namespace Qt::StringLiterals;
 
-AdvertsScreen::AdvertsScreen(const form1::CommandSink& sink, QWidget* parent)
-    : Screen("Panel3", sink, parent)
+AdvertsScreen::AdvertsScreen(QWidget* parent) : Screen("Panel3", parent, Build::ShownOnly)
 {
     // First, so that the pictures decode beside the rest of the window's
     // construction.
@@ -17,32 +18,44 @@ AdvertsScreen::AdvertsScreen(const form1::CommandSink& sink, QWidget* parent)
     cities_ = {control<toolkit::ChoiceGroup>("RadioGroup5"),  // Ruse
                control<toolkit::ChoiceGroup>("RadioGroup6"),  // Varna
                control<toolkit::ChoiceGroup>("RadioGroup7")}; // Sofia
+
+    for (size_t c = 0; c < cities_.size(); ++c) {
+        const auto city = static_cast<adverts::City>(c);
+        cities_[c]->setItems(adverts::shopNames(city));
+        connect(cities_[c], &toolkit::ChoiceGroup::choiceClicked, this,
+                [this, city] { showShopChosenIn(city); });
+    }
+    connect(control<QPushButton>("Button12"), &QPushButton::clicked, this,
+            &AdvertsScreen::registrationRequested);
+    listTabStops();
+}
+
+void AdvertsScreen::buildDescriptions()
+{
+    if (descriptions_[0])
+        return;
+    buildHiddenControls();
     descriptions_ = {control<toolkit::Memo>("Memo3"), control<toolkit::Memo>("Memo4"),
                      control<toolkit::Memo>("Memo5"), control<toolkit::Memo>("Memo6"),
                      control<toolkit::Memo>("Memo7"), control<toolkit::Memo>("memo8")};
-
-    for (size_t c = 0; c < cities_.size(); ++c)
-        cities_[c]->setItems(adverts::shopNames(static_cast<adverts::City>(c)));
     for (size_t s = 0; s < descriptions_.size(); ++s) {
         const adverts::Shop& shop = adverts::shops()[s];
         descriptions_[s]->setLines(shop.description);
         descriptions_[s]->setAccessibleName(u"Описание на магазин "_s + shop.name.trimmed());
     }
-
     listTabStops();
 }
 
-void AdvertsScreen::showShopChosenIn(const QObject* city)
+void AdvertsScreen::showShopChosenIn(adverts::City city)
 {
-    std::optional<std::size_t> chosenShop;
+    buildDescriptions();
+    const auto chosenCity = static_cast<size_t>(city);
     for (size_t c = 0; c < cities_.size(); ++c) {
-        if (cities_[c] == city)
-            chosenShop = adverts::shopAt(static_cast<adverts::City>(c), cities_[c]->itemIndex());
-        else
+        if (c != chosenCity)
             cities_[c]->setItemIndex(-1);
     }
     for (toolkit::Memo* memo : descriptions_)
         memo->hide();
-    if (chosenShop)
-        descriptions_[*chosenShop]->show();
+    if (const auto shop = adverts::shopAt(city, cities_[chosenCity]->itemIndex()))
+        descriptions_[*shop]->show();
 }

@@ -11,18 +11,27 @@ class Memo;
 } // namespace toolkit
 
 // The adverts screen: the shops of three cities, the description of the
-// chosen shop and two pictures.
+// chosen shop and two pictures. The descriptions are hidden until a shop is
+// chosen, so they are built after the rest: buildDescriptions().
 class AdvertsScreen final : public form1::Screen {
     Q_OBJECT
 
 public:
-    AdvertsScreen(const form1::CommandSink& sink, QWidget* parent);
+    explicit AdvertsScreen(QWidget* parent);
 
-    // After a choice in the city list `city`: that city's shop is the only one
-    // chosen, and its description the only one shown.
-    void showShopChosenIn(const QObject* city);
+    // Builds the six descriptions, hidden, if they are not built yet.
+    void buildDescriptions();
+
+Q_SIGNALS:
+    // "Премини към Регистрация": the customer data screen, entering the
+    // data quietly.
+    void registrationRequested();
 
 private:
+    // After a choice in `city`'s list: that city's shop is the only one
+    // chosen, and its description the only one shown.
+    void showShopChosenIn(adverts::City city);
+
     std::array<toolkit::ChoiceGroup*, adverts::kCityCount> cities_{}; // in adverts::City order
     std::array<toolkit::Memo*, adverts::kShopCount> descriptions_{};   // in adverts::shops() order
 };

@@ -4,8 +4,9 @@
 #include "toolkit/choice_group.h"
 #include "toolkit/memo.h"
 
-CatalogScreen::CatalogScreen(const form1::CommandSink& sink, QWidget* parent)
-    : Screen("Panel2", sink, parent)
+#include <QPushButton>
+
+CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
 {
     hardDisk_ = control<toolkit::ChoiceGroup>("RadioGroup1");
     ram_ = control<toolkit::ChoiceGroup>("RadioGroup2");
@@ -18,10 +19,16 @@ CatalogScreen::CatalogScreen(const form1::CommandSink& sink, QWidget* parent)
     ram_->setItems(catalog::ramItems());
     priceRange_->setItems(catalog::priceItems());
     articles_->setItems(catalog::fullArticleList());
+
+    connect(articles_, &toolkit::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
+    connect(control<QPushButton>("Button6"), &QPushButton::clicked, this, &CatalogScreen::search);
+    connect(control<QPushButton>("Button4"), &QPushButton::clicked, this, &CatalogScreen::clearSearch);
+    connect(control<QPushButton>("Button3"), &QPushButton::clicked, this, &CatalogScreen::purchaseRequested);
+    connect(control<QPushButton>("Button5"), &QPushButton::clicked, this, &CatalogScreen::accountRequested);
     listTabStops();
 }
 
-CatalogScreen::Choice CatalogScreen::chosenArticle() const
+CatalogScreen::Choice CatalogScreen::articleChoice() const
 {
     const int index = articles_->itemIndex();
     return {catalog::ChosenArticle(articles_->items(), index), index};
@@ -29,7 +36,7 @@ CatalogScreen::Choice CatalogScreen::chosenArticle() const
 
 void CatalogScreen::describeChosenArticle()
 {
-    const Choice chosen = chosenArticle();
+    const Choice chosen = articleChoice();
     if (chosen.article)
         description_->setLines(catalog::descriptionLines(*chosen.article, chosen.index));
 }

@@ -16,17 +16,27 @@ class CatalogScreen final : public form1::Screen {
     Q_OBJECT
 
 public:
-    CatalogScreen(const form1::CommandSink& sink, QWidget* parent);
+    explicit CatalogScreen(QWidget* parent);
 
     // The article chosen in the article list and where it stands there.
     struct Choice {
         std::optional<catalog::Article> article; // none for no choice or a no-match line
         int index;
     };
-    Choice chosenArticle() const;
+    Choice articleChoice() const;
 
+Q_SIGNALS:
+    // "Добави ": the chosen article into the purchases.
+    void purchaseRequested();
+    // "Премини към Сметка": the account, behind the registration gate.
+    void accountRequested();
+
+private Q_SLOTS:
+    // A choice in the article list.
     void describeChosenArticle();
+    // "Търсене": the articles the three filters give.
     void search();
+    // "Изчисти": the full list, no filter chosen.
     void clearSearch();
 
 private:

@@ -1,11 +1,14 @@
 #include "shell/customer_screen.h"
 
+#include "shell/messages.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/memo.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
-CustomerScreen::CustomerScreen(const form1::CommandSink& sink, QWidget* parent)
-    : Screen("Panel1", sink, parent)
+CustomerScreen::CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent)
+    : Screen("Panel1", parent), dialogs_(dialogs)
 {
     const char* const fieldEdits[] = {"Edit1", "Edit2", "Edit3", "Edit4",
                                       "Edit5", "Edit6", "Edit7", "Edit8"};
@@ -13,24 +16,32 @@ CustomerScreen::CustomerScreen(const form1::CommandSink& sink, QWidget* parent)
     for (size_t i = 0; i < fields_.size(); ++i)
         fields_[i] = control<QLineEdit>(fieldEdits[i]);
     summary_ = control<toolkit::Memo>("memo1");
+
+    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this, &CustomerScreen::enterTypedData);
+    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this, &CustomerScreen::clearData);
+    connect(control<QPushButton>("Button7"), &QPushButton::clicked, this, &CustomerScreen::catalogRequested);
     listTabStops();
 }
 
-bool CustomerScreen::enterData()
+void CustomerScreen::EnterCustomerData(bool reportMissing)
 {
     customer::Fields fields;
     for (size_t i = 0; i < fields_.size(); ++i)
         fields[i] = fields_[i]->text();
-    if (customer::firstMissingField(fields))
-        return false;
+    if (customer::firstMissingField(fields)) {
+        if (reportMissing)
+            dialogs_.message(messages::kMissingData.toString());
+        return;
+    }
 
     summary_->setLines(customer::customerSummary(fields));
     // setText, unlike clear(), also drops the edit's undo history, so the
     // full card number cannot be brought back with Ctrl+Z.
     for (QLineEdit* edit : fields_)
         edit->setText(QString());
-    return true;
 }
+
+void CustomerScreen::enterTypedData() { EnterCustomerData(true); }
 
 void CustomerScreen::clearData()
 {

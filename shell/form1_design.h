@@ -1,17 +1,17 @@
 #pragma once
 
-#include "shell/commands.h"
-
 #include <QStringView>
 
 #include <span>
 
 // The design of the main window: every control with its parent, position
 // and size (pixels at 96 DPI, inside the parent's client area), caption, tab
-// order among its siblings, visibility at start and the command it gives;
-// the two menus; the labels that name controls; and the names assistive
-// technology hears for controls no label names. The window is built from
-// these tables and nothing else says where a control stands.
+// order among its siblings and visibility at start; the two menus; the
+// labels that name controls; and the names assistive technology hears for
+// controls no label names. The window is built from these tables and nothing
+// else says where a control stands. What a control does is connected where
+// its screen class takes it (shell/*_screen.cpp), the menus' commands in
+// MainWindow::connectMenus().
 namespace form1 {
 
 enum class Kind { Screen, Panel, Label, Edit, Memo, Button, ChoiceGroup, ListBox, Picture };
@@ -26,14 +26,12 @@ struct ControlDesign {
     QStringView caption; // a group's caption, a button's or label's text
     int tab;             // tab order among siblings, or kNoTabStop
     bool visible;        // visible at start (on its own screen)
-    Command command;     // what a click or a choice of the user asks for
 };
 
 struct MenuDesign {
     const char* name;
     const char* parent; // kMenuBar, kPopupMenu or a menu on the bar
     QStringView caption;
-    Command command;
 };
 
 struct BuddyDesign {
@@ -53,11 +51,9 @@ inline constexpr const char* kPopupMenu = "PopupMenu1";
 inline constexpr QStringView kCaption = u"Form1";
 inline constexpr int kLeft = 101;
 inline constexpr int kTop = 161;
-inline constexpr int kOuterWidth = 874;
-inline constexpr int kOuterHeight = 588;
-// The client area of a window of that outer size with the classic frame of
-// the design (4 pixels on each side, a 23-pixel title bar, a 19-pixel menu
-// bar): the controls are laid out inside it.
+// The client area of a window of the design's outer size, 874 × 588, with
+// the classic frame of the design (4 pixels on each side, a 23-pixel title
+// bar, a 19-pixel menu bar): the controls are laid out inside it.
 inline constexpr int kClientWidth = 866;
 inline constexpr int kClientHeight = 538;
 // The design font: 8 points at 96 DPI, 11 pixels high.

@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     // One font for the window and its boxes, so only one face is loaded.
     QApplication::setFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
-    QGuiApplication::setDesktopFileName(u"bg.magazin.Magazin"_s);
+    QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
 
     toolkit::QtDialogs dialogs;
     purchases::Ledger purchases;

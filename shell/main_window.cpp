@@ -1,6 +1,5 @@
 #include "shell/main_window.h"
 
-#include "purchases/ledger.h"
 #include "shell/account_screen.h"
 #include "shell/adverts_screen.h"
 #include "shell/catalog_screen.h"
@@ -14,7 +13,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -32,11 +32,14 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
     client->setObjectName(u"Form1Client"_s);
     setCentralWidget(client);
 
-    // Only the start screen is built before the first frame; the other three
-    // follow as soon as it is on screen, or at once when a command needs them.
-    adverts_ = new AdvertsScreen(commandSink(), client);
+    // Only what the first frame shows is built before it: the start screen
+    // without its hidden descriptions. The rest follows as soon as that
+    // frame is on screen, or at once when a command needs it.
+    adverts_ = new AdvertsScreen(client);
+    connect(adverts_, &AdvertsScreen::registrationRequested, this, &MainWindow::openRegistration);
     chainTabStops();
     buildMenus();
+    connectMenus();
     // Return and Enter press a focused button, as Space does.
     toolkit::pressButtonsOnEnter(this);
 
@@ -49,29 +52,55 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
 
 MainWindow::~MainWindow() = default;
 
-form1::CommandSink MainWindow::commandSink()
+namespace {
+// Asks the window to build what the first frame does not show.
+const QEvent::Type kBuildRemainingScreens = static_cast<QEvent::Type>(QEvent::registerEventType());
+} // namespace
+
+// The rest of the window is built once the first frame is on screen. That
+// frame is painted while the window's first expose event is handled; the
+// build is queued from there at low priority, behind whatever the paint
+// queues to finish the frame.
+void MainWindow::showEvent(QShowEvent* event)
 {
-    return [this](Command command, QObject* source) { run(command, source); };
+    QMainWindow::showEvent(event);
+    if (!customer_ && !event->spontaneous())
+        windowHandle()->installEventFilter(this);
 }
 
-void MainWindow::paintEvent(QPaintEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QMainWindow::paintEvent(event);
-    if (!customer_ && !screensQueued_) {
-        screensQueued_ = true;
-        // Queued, so that the frame being painted reaches the screen first.
-        QTimer::singleShot(0, this, &MainWindow::buildRemainingScreens);
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(kBuildRemainingScreens), Qt::LowEventPriority);
     }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == kBuildRemainingScreens) {
+        buildRemainingScreens();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::buildRemainingScreens()
 {
     if (customer_)
         return;
+    adverts_->buildDescriptions();
     QWidget* client = centralWidget();
-    customer_ = new CustomerScreen(commandSink(), client);
-    catalog_ = new CatalogScreen(commandSink(), client);
-    account_ = new AccountScreen(commandSink(), client);
+    customer_ = new CustomerScreen(dialogs_, client);
+    catalog_ = new CatalogScreen(client);
+    account_ = new AccountScreen(purchases_, client);
+    connect(customer_, &CustomerScreen::catalogRequested, this, &MainWindow::openCatalog);
+    connect(catalog_, &CatalogScreen::purchaseRequested, this, &MainWindow::addToPurchases);
+    connect(catalog_, &CatalogScreen::accountRequested, this, &MainWindow::openAccountFromCatalog);
+    connect(account_, &AccountScreen::catalogRequested, this, &MainWindow::openCatalog);
+    connect(account_, &AccountScreen::registrationResetRequested, this, &MainWindow::resetRegistration);
+    connect(account_, &AccountScreen::exitRequested, this, &MainWindow::confirmExit);
 
     // The screens stand among the window's children, and so before assistive
     // technology, in the design's order, whichever was built first.
@@ -79,6 +108,24 @@ void MainWindow::buildRemainingScreens()
         s->raise();
 
     chainTabStops();
+}
+
+CustomerScreen& MainWindow::customer()
+{
+    buildRemainingScreens();
+    return *customer_;
+}
+
+CatalogScreen& MainWindow::catalog()
+{
+    buildRemainingScreens();
+    return *catalog_;
+}
+
+AccountScreen& MainWindow::account()
+{
+    buildRemainingScreens();
+    return *account_;
 }
 
 // One tab chain through the screens built so far, in the design's order; only
@@ -141,13 +188,26 @@ void MainWindow::buildMenus()
             action = menuNamed(m.parent)->addAction(caption);
         }
         action->setObjectName(QLatin1StringView(m.name));
-        if (m.command != Command::None) {
-            connect(action, &QAction::triggered, this,
-                    [this, action, command = m.command] { run(command, action); });
-        }
     }
 
     openMenusFromKeyboardAndRightClick();
+}
+
+void MainWindow::connectMenus()
+{
+    auto item = [this](const char* name) {
+        auto* action = findChild<QAction*>(QLatin1StringView(name));
+        if (!action)
+            qFatal("The menu design has no item %s", name);
+        return action;
+    };
+    connect(item("N8"), &QAction::triggered, this, &MainWindow::showAdverts);
+    connect(item("N3"), &QAction::triggered, this, &MainWindow::openRegistration);
+    connect(item("N4"), &QAction::triggered, this, &MainWindow::clearCustomerData);
+    connect(item("N5"), &QAction::triggered, this, &MainWindow::openCatalog);
+    connect(item("N6"), &QAction::triggered, this, &MainWindow::openAccount);
+    connect(item("N7"), &QAction::triggered, this, &MainWindow::confirmExit);
+    connect(item("N9"), &QAction::triggered, this, &MainWindow::confirmExit);
 }
 
 void MainWindow::openMenusFromKeyboardAndRightClick()
@@ -162,45 +222,22 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
             [this](const QPoint& pos) { popupMenu_->popup(mapToGlobal(pos)); });
 }
 
-// Which slot carries out each command the design gives a control.
-void MainWindow::run(Command command, QObject* source)
-{
-    buildRemainingScreens();
-    switch (command) {
-    case Command::None: break;
-    case Command::ShowAdverts: showAdverts(); break;
-    case Command::OpenRegistration: openRegistration(); break;
-    case Command::EnterCustomerData: enterCustomerData(); break;
-    case Command::ClearCustomerData: clearCustomerData(); break;
-    case Command::RedoRegistration: redoRegistration(); break;
-    case Command::OpenCatalog: openCatalog(); break;
-    case Command::OpenAccount: openAccount(); break;
-    case Command::OpenAccountFromCatalog: openAccountFromCatalog(); break;
-    case Command::DescribeArticle: catalog_->describeChosenArticle(); break;
-    case Command::Search: catalog_->search(); break;
-    case Command::ClearSearch: catalog_->clearSearch(); break;
-    case Command::AddToPurchases: addToPurchases(); break;
-    case Command::ShowBill: showBill(); break;
-    case Command::ReturnPurchases: returnPurchases(); break;
-    case Command::ChooseShop: adverts_->showShopChosenIn(source); break;
-    case Command::Exit: confirmExit(); break;
-    }
-}
-
 // ---- Screens and the registration gate -----------------------------------
 
 // The keyboard focus moves along: it never stays behind on a hidden screen.
-void MainWindow::ShowScreen(form1::Screen* screen)
+// Every screen exists from the first switch on, whichever screen it shows.
+void MainWindow::ShowScreen(form1::Screen& screen)
 {
+    buildRemainingScreens();
     const std::array<form1::Screen*, 4> all = screens();
     for (form1::Screen* s : all) {
-        if (s != screen && !s->isHidden())
+        if (s != &screen && !s->isHidden())
             s->rememberFocus();
     }
-    screen->show();
-    screen->focusControl();
+    screen.show();
+    screen.focusControl();
     for (form1::Screen* s : all) {
-        if (s != screen)
+        if (s != &screen)
             s->hide();
     }
 }
@@ -208,65 +245,43 @@ void MainWindow::ShowScreen(form1::Screen* screen)
 bool MainWindow::IsRegistered() const { return customer_ && customer_->hasSummary(); }
 
 // The screen is shown first, so that it stands behind the refusal.
-void MainWindow::ShowGatedScreen(form1::Screen* screen, QStringView refusal)
+void MainWindow::ShowGatedScreen(form1::Screen& screen, QStringView refusal)
 {
     ShowScreen(screen);
     if (IsRegistered()) {
-        if (screen == account_)
+        if (&screen == account_)
             account_->showCustomer(customer_->summary());
         return;
     }
     dialogs_.message(refusal.toString());
-    ShowScreen(customer_);
+    ShowScreen(*customer_);
 }
 
-void MainWindow::showAdverts() { ShowScreen(adverts_); }
+void MainWindow::showAdverts() { ShowScreen(*adverts_); }
 
 void MainWindow::openRegistration()
 {
-    ShowScreen(customer_);
-    EnterCustomerData(false);
+    ShowScreen(customer());
+    customer_->EnterCustomerData(false);
 }
 
-void MainWindow::redoRegistration()
+void MainWindow::resetRegistration()
 {
-    ShowScreen(customer_);
+    ShowScreen(customer());
     customer_->clearData();
 }
 
-void MainWindow::openCatalog() { ShowGatedScreen(catalog_, messages::kNotRegistered); }
-void MainWindow::openAccount() { ShowGatedScreen(account_, messages::kNotRegistered); }
-void MainWindow::openAccountFromCatalog() { ShowGatedScreen(account_, messages::kMissingData); }
+void MainWindow::clearCustomerData() { customer().clearData(); }
 
-// ---- Customer data ----------------------------------------------------------
-
-void MainWindow::EnterCustomerData(bool reportMissing)
-{
-    if (!customer_->enterData() && reportMissing)
-        dialogs_.message(messages::kMissingData.toString());
-}
-
-void MainWindow::enterCustomerData() { EnterCustomerData(true); }
-void MainWindow::clearCustomerData() { customer_->clearData(); }
-
-// ---- Purchases and the bill ---------------------------------------------------
+void MainWindow::openCatalog() { ShowGatedScreen(catalog(), messages::kNotRegistered); }
+void MainWindow::openAccount() { ShowGatedScreen(account(), messages::kNotRegistered); }
+void MainWindow::openAccountFromCatalog() { ShowGatedScreen(account(), messages::kMissingData); }
 
 void MainWindow::addToPurchases()
 {
-    const CatalogScreen::Choice chosen = catalog_->chosenArticle();
-    if (const auto entry = purchases_.add(chosen.article, chosen.index))
-        account_->appendPurchase(*entry);
+    const CatalogScreen::Choice chosen = catalog().articleChoice();
+    account().addPurchase(chosen.article, chosen.index);
 }
-
-void MainWindow::showBill() { account_->showBill(purchases_.bill()); }
-
-void MainWindow::returnPurchases()
-{
-    purchases_.returnAll();
-    account_->clearPurchases();
-}
-
-// ---- Exit -----------------------------------------------------------------------
 
 void MainWindow::confirmExit()
 {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "shell/commands.h"
 #include "shell/screen.h"
 
 #include <QFont>
@@ -24,8 +23,12 @@ class CustomerScreen;
 
 // The shop's main window: four screens on one rectangle (customer data,
 // catalog, adverts, account), the menus, and the registration gate in front
-// of the catalog and the account. Every command the user gives ends in one
-// slot here or on the screen it concerns.
+// of the catalog and the account.
+//
+// A click reaches its slot by one connect: a screen connects its own
+// controls, to its own slots or to a signal that asks for another screen
+// (say, CatalogScreen::accountRequested); the window connects those signals
+// and its menu commands to the slots below.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -43,33 +46,43 @@ public:
     bool IsRegistered() const;
 
 private Q_SLOTS:
+    // "Реклама".
     void showAdverts();
+    // "Въведи Данни на Потребител", "Премини към Регистрация": the customer
+    // data screen, entering the data quietly.
     void openRegistration();
-    void enterCustomerData();
+    // "Грешка по Регистрацията?": the customer data screen, emptied.
+    void resetRegistration();
+    // "Изтрии данни на потребител": the customer data emptied, on any screen.
     void clearCustomerData();
-    void redoRegistration();
+    // "Търсене", "Към Каталог", "Каталог".
     void openCatalog();
+    // "Сметка".
     void openAccount();
+    // "Премини към Сметка": as "Сметка", with its own refusal.
     void openAccountFromCatalog();
+    // "Добави ": the article chosen in the catalog into the purchases.
     void addToPurchases();
-    void showBill();
-    void returnPurchases();
+    // "Изход" in either menu or on the account screen.
     void confirmExit();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    form1::CommandSink commandSink();
     void buildRemainingScreens();
     void chainTabStops();
     std::array<form1::Screen*, 4> screens() const;
-    void run(Command command, QObject* source);
+    CustomerScreen& customer();
+    CatalogScreen& catalog();
+    AccountScreen& account();
     void buildMenus();
+    void connectMenus();
     void openMenusFromKeyboardAndRightClick();
-    void ShowScreen(form1::Screen* screen);
-    void ShowGatedScreen(form1::Screen* screen, QStringView refusal);
-    void EnterCustomerData(bool reportMissing);
+    void ShowScreen(form1::Screen& screen);
+    void ShowGatedScreen(form1::Screen& screen, QStringView refusal);
 
     toolkit::Dialogs& dialogs_;
     purchases::Ledger& purchases_;
@@ -80,5 +93,4 @@ private:
     AccountScreen* account_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* popupMenu_ = nullptr;
-    bool screensQueued_ = false;
 };

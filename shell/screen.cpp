@@ -75,22 +75,9 @@ void place(QWidget& w, const ControlDesign& d)
         w.hide();
 }
 
-void connectCommand(QWidget* w, Command command, const CommandSink& sink)
-{
-    if (command == Command::None)
-        return;
-    auto give = [w, command, sink] { sink(command, w); };
-    if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w))
-        QObject::connect(group, &toolkit::ChoiceGroup::choiceClicked, w, give);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
-        QObject::connect(button, &QAbstractButton::clicked, w, give);
-    else
-        qFatal("The design gives %s a command, but it is no button or choice group", qPrintable(w->objectName()));
-}
-
 } // namespace
 
-Screen::Screen(const char* name, const CommandSink& sink, QWidget* parent) : QFrame(parent)
+Screen::Screen(const char* name, QWidget* parent, Build build) : QFrame(parent)
 {
     const ControlDesign* own = designOf(name);
     if (!own || own->kind != Kind::Screen)
@@ -99,22 +86,41 @@ Screen::Screen(const char* name, const CommandSink& sink, QWidget* parent) : QFr
     place(*this, *own);
     tabOrder_ = own->tab;
 
-    createControls(sink);
+    createControls(build);
     nameControls();
 }
 
 // Controls, parents first: the rows of a screen stand in creation order.
-void Screen::createControls(const CommandSink& sink)
+void Screen::createControls(Build build)
 {
     controls_.insert(objectName(), this);
     for (const ControlDesign& d : controls()) {
+        if (build == Build::ShownOnly && !d.visible)
+            continue;
         QWidget* parentWidget = controls_.value(QLatin1StringView(d.parent));
-        if (!parentWidget || d.kind == Kind::Screen)
+        if (!parentWidget || d.kind == Kind::Screen || controls_.contains(QLatin1StringView(d.name)))
             continue;
         QWidget* w = newControl(d, parentWidget);
         place(*w, d);
-        connectCommand(w, d.command, sink);
         controls_.insert(w->objectName(), w);
+    }
+}
+
+void Screen::buildHiddenControls()
+{
+    createControls(Build::Everything);
+    restoreDesignOrder();
+    nameControls();
+}
+
+// Siblings stand in the order of their rows, whenever each was built: it is
+// the order in which they overlap and in which assistive technology meets
+// them.
+void Screen::restoreDesignOrder()
+{
+    for (const ControlDesign& d : controls()) {
+        if (QWidget* w = d.kind == Kind::Screen ? nullptr : controls_.value(QLatin1StringView(d.name)))
+            w->raise();
     }
 }
 
@@ -122,7 +128,8 @@ void Screen::createControls(const CommandSink& sink)
 void Screen::nameControls()
 {
     for (const BuddyDesign& b : buddies()) {
-        if (!controls_.contains(QLatin1StringView(b.label)))
+        if (!controls_.contains(QLatin1StringView(b.label))
+            || !controls_.contains(QLatin1StringView(b.control)))
             continue;
         auto* label = control<QLabel>(b.label);
         QWidget* named = control<QWidget>(b.control);
@@ -161,8 +168,10 @@ void Screen::collectTabStops(const char* parent)
     std::stable_sort(children.begin(), children.end(),
                      [](auto* a, auto* b) { return a->tab < b->tab; });
     for (const ControlDesign* d : children) {
-        QWidget* w = control<QWidget>(d->name);
-        if (d->kind == Kind::Panel) {
+        QWidget* w = controls_.value(QLatin1StringView(d->name));
+        if (!w) {
+            continue; // not built yet
+        } else if (d->kind == Kind::Panel) {
             collectTabStops(d->name);
         } else if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w)) {
             for (int i = 0; i < group->count(); ++i)

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "shell/commands.h"
-
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 namespace form1 {
 
-// Where the controls send the commands the user gives: the command and the
-// control that gave it.
-using CommandSink = std::function<void(Command command, QObject* source)>;
-
 // One of the window's screens: a frame that builds its own controls from the
-// design table, in its place, with their captions, tab order, label buddies,
-// accessible names and commands. A derived class takes the controls it works
-// with by their design names when it is constructed.
+// design table, in its place, with their captions, tab order, label buddies
+// and accessible names. A derived class takes the controls it works with by
+// their design names and connects their signals to its own slots, or to the
+// signals by which it asks the window for what concerns other screens.
 class Screen : public QFrame {
     Q_OBJECT
 
@@ -36,16 +30,26 @@ public:
     void focusControl();
 
 protected:
-    Screen(const char* name, const CommandSink& sink, QWidget* parent);
+    // Which controls the constructor builds: all, or only those shown at
+    // start, leaving the hidden ones to buildHiddenControls().
+    enum class Build { Everything, ShownOnly };
+
+    Screen(const char* name, QWidget* parent, Build build = Build::Everything);
+
+    // Builds the controls that the constructor left out, in their places
+    // among their siblings as if they had been built with them; then they
+    // can be taken by control() and listTabStops() counts them.
+    void buildHiddenControls();
+
+    // Lists the screen's tab stops in the design's order. A derived class
+    // calls it last in its constructor, once its choice groups have items,
+    // and again once it has built its hidden controls.
+    void listTabStops();
 
     // The control of the design named `name`. The design table and the screen
     // classes must agree: a name the screen does not have, or a control of
     // another kind, stops the program while the window is being built, in
     // every build type, so that no test can pass with it.
-    // Lists the screen's tab stops in the design's order. A derived class
-    // calls it last in its constructor, once its choice groups have items.
-    void listTabStops();
-
     template <class T>
     T* control(const char* name) const
     {
@@ -56,7 +60,8 @@ protected:
     }
 
 private:
-    void createControls(const CommandSink& sink);
+    void createControls(Build build);
+    void restoreDesignOrder();
     void nameControls();
     void collectTabStops(const char* parent);
     [[noreturn]] void designMismatch(const char* name, const char* type) const;

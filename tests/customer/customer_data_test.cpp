@@ -59,12 +59,6 @@ TEST(CustomerFields, FirstMissingIsTheFirstEmptyOne)
     EXPECT_EQ(customer::firstMissingField(Fields{}), 0);
 }
 
-TEST(CustomerSummary, PrefixesAreTheFieldsOwn)
-{
-    EXPECT_EQ(QStringList(customer::summaryPrefixes().begin(), customer::summaryPrefixes().end()),
-              facts::summaryPrefixes());
-}
-
 class CardMask : public ::testing::TestWithParam<facts::CardMask> {};
 
 TEST_P(CardMask, KeepsExactlyTheLastFourCharacters)

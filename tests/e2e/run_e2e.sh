@@ -35,14 +35,12 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   exit 1
 fi
 
-if [[ -z "${MAGAZIN_E2E_INNER:-}" ]]; then
-  export MAGAZIN_E2E_INNER=1
-  if [[ $desktop == wayland ]]; then
-    exec timeout --kill-after=10 330 dbus-run-session -- "$0" "$exe" "$script"
-  fi
-  exec timeout --kill-after=10 330 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    dbus-run-session -- "$0" "$exe" "$script"
+# shellcheck source=bounded_run.sh
+source "$here/bounded_run.sh"
+if [[ $desktop == wayland ]]; then
+  rerun_bounded 330 dbus-run-session -- "$0" "$exe" "$script"
 fi
+rerun_bounded 330 "${private_xvfb[@]}" dbus-run-session -- "$0" "$exe" "$script"
 
 # Waits, bounded, until the command given succeeds.
 wait_for() {
@@ -104,20 +102,7 @@ fi
 
 # The program must end by itself, with exit code 0. On a busy machine the
 # sanitizer build takes a while to end (the leak check runs at the exit), so
-# the bound is generous; the loop ends as soon as the program does.
-for _ in $(seq 1 600); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app" 2>/dev/null; then
-  echo "magazin is still running after the exit was confirmed" >&2
-  exit 1
-fi
-wait "$app"
-code=$?
+# the bound is generous.
+program_ended_well "$app" 600 || exit 1
 app=
-if [[ $code -ne 0 ]]; then
-  echo "magazin ended with exit code $code" >&2
-  exit 1
-fi
 echo "magazin ended with exit code 0"

@@ -50,7 +50,6 @@ protected:
 TEST_F(PurchasesLedger, StartsEmptyWithBillZero)
 {
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
@@ -64,26 +63,23 @@ TEST_F(PurchasesLedger, TypicalRunSecondThenFourthComputer)
     const std::optional<QStringList> first = press(fullList, 1);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(*first, secondEntry);
-    EXPECT_EQ(ledger.lines(), secondEntry);
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(ledger.bill(), u"130"_s);
 
     const std::optional<QStringList> second = press(fullList, 3);
     ASSERT_TRUE(second.has_value());
-    ASSERT_EQ(ledger.lines().size(), 18);
-    EXPECT_EQ(ledger.lines().mid(0, 9), secondEntry) << "earlier lines stay in front";
-    EXPECT_EQ(ledger.lines().mid(9), *second) << "the returned lines are the appended ones";
+    ASSERT_EQ(second->size(), 9);
     EXPECT_EQ(second->at(1), u"Компютър 4"_s);
     EXPECT_EQ(ledger.bill(), u"200"_s);
 }
 
 TEST_F(PurchasesLedger, SameArticleTwiceGivesTwoEqualEntriesAndTwiceItsAmount)
 {
-    ASSERT_TRUE(press(fullList, 5).has_value());
-    ASSERT_TRUE(press(fullList, 5).has_value());
-    const QStringList& lines = ledger.lines();
-    ASSERT_EQ(lines.size(), 16);
-    EXPECT_EQ(lines.mid(0, 8), lines.mid(8));
+    const std::optional<QStringList> first = press(fullList, 5);
+    const std::optional<QStringList> second = press(fullList, 5);
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    ASSERT_EQ(first->size(), 8);
+    EXPECT_EQ(*first, *second);
     EXPECT_EQ(ledger.total(), 2 * 370);
 }
 
@@ -107,14 +103,12 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
     const NothingCase& c = GetParam();
     purchases::Ledger ledger;
     ASSERT_TRUE(ledger.add(article(2), 1).has_value()); // something to keep
-    const QStringList linesBefore = ledger.lines();
 
     const std::optional<QStringList> appended =
         ledger.add(catalog::ChosenArticle(c.items, c.chosenIndex), c.chosenIndex);
 
     EXPECT_FALSE(appended.has_value());
     EXPECT_EQ(ledger.total(), 130);
-    EXPECT_EQ(ledger.lines(), linesBefore);
     EXPECT_EQ(ledger.bill(), u"130"_s);
 }
 
@@ -134,7 +128,6 @@ TEST(PurchasesNoArticle, IsIgnoredEvenAtIndexZero)
     purchases::Ledger ledger;
     EXPECT_FALSE(ledger.add(std::nullopt, 0).has_value());
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
 }
 
 // --- Entries ---------------------------------------------------------------
@@ -159,7 +152,6 @@ TEST_P(PurchasesEntryOf, AddsItsAmountAndItsEntry)
     const std::optional<QStringList> appended = ledger.add(article(number), 2);
     ASSERT_TRUE(appended.has_value());
     EXPECT_EQ(*appended, facts::entry(number, 2));
-    EXPECT_EQ(ledger.lines(), facts::entry(number, 2));
     EXPECT_EQ(ledger.total(), facts::amount(number));
     EXPECT_EQ(ledger.bill(), QString::number(facts::amount(number)));
 }
@@ -263,26 +255,23 @@ TEST_F(PurchasesLedger, BillIsTheTotalAtEachMoment)
     EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
-TEST_F(PurchasesLedger, ReturnEmptiesTheListAndZeroesTheTotal)
+TEST_F(PurchasesLedger, ReturnZeroesTheTotal)
 {
     ASSERT_TRUE(press(fullList, 0).has_value());
     ASSERT_TRUE(press(fullList, 7).has_value());
     ledger.returnAll();
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 
     // Buying goes on from zero afterwards.
     ASSERT_TRUE(press(fullList, 3).has_value());
     EXPECT_EQ(ledger.bill(), u"70"_s);
-    EXPECT_EQ(ledger.lines().size(), 9);
 }
 
 TEST_F(PurchasesLedger, ReturnWithNothingBoughtChangesNothing)
 {
     ledger.returnAll();
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_TRUE(ledger.lines().isEmpty());
     EXPECT_EQ(ledger.bill(), u"0"_s);
 }
 
@@ -369,13 +358,9 @@ TEST_P(PurchasesOverflow, RefusesWholeOrAddsWhole)
 {
     const OverflowCase& c = GetParam();
     purchases::Ledger ledger(c.start);
-    QStringList linesBefore;
-    for (const int earlier : c.bought) {
+    for (const int earlier : c.bought)
         ASSERT_TRUE(ledger.add(article(earlier), 0).has_value());
-        linesBefore += facts::entry(earlier, 0);
-    }
     const qint32 totalBefore = ledger.total();
-    ASSERT_EQ(ledger.lines(), linesBefore);
 
     const std::optional<QStringList> appended = ledger.add(article(c.article), 0);
 
@@ -383,11 +368,9 @@ TEST_P(PurchasesOverflow, RefusesWholeOrAddsWhole)
     if (c.accepted) {
         EXPECT_EQ(*appended, facts::entry(c.article, 0));
         EXPECT_EQ(ledger.total(), totalBefore + facts::amount(c.article));
-        EXPECT_EQ(ledger.lines(), linesBefore + facts::entry(c.article, 0));
         EXPECT_EQ(ledger.bill(), QString::number(totalBefore + facts::amount(c.article)));
     } else {
         EXPECT_EQ(ledger.total(), totalBefore);
-        EXPECT_EQ(ledger.lines(), linesBefore);
     }
 }
 

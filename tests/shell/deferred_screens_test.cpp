@@ -44,6 +44,8 @@ TEST_F(DeferredScreens, OnlyTheStartScreenAndTheMenusComeBeforeTheFirstFrame)
 {
     EXPECT_EQ(screensBuilt(form), QStringList{QStringLiteral("Panel3")});
     EXPECT_NE(form.findChild<QAction*>(QStringLiteral("N3")), nullptr);
+    // The shops' descriptions are hidden at start, so they wait as well.
+    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Memo3")), nullptr);
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -74,6 +76,17 @@ TEST_F(DeferredScreens, ACommandBeforeTheBuildBuildsThemAndWorksAsLater)
     QCoreApplication::processEvents();
     EXPECT_EQ(form.findChildren<QFrame*>(QStringLiteral("Panel1")).size(), 1);
     EXPECT_EQ(screensInAccessibleOrder(form), screensBuilt(form));
+}
+
+TEST_F(DeferredScreens, AShopChosenBeforeTheBuildShowsItsDescription)
+{
+    controlNamed<toolkit::ChoiceGroup>(form, "RadioGroup5")->button(0)->click();
+    QStringList shown;
+    for (const char* name : {"Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "memo8"}) {
+        if (!controlNamed<toolkit::Memo>(form, name)->isHidden())
+            shown << QLatin1StringView(name);
+    }
+    EXPECT_EQ(shown.size(), 1) << shown.join(u' ').toStdString();
 }
 
 } // namespace

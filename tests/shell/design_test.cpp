@@ -39,34 +39,12 @@ TEST(DesignTable, LabelsAndAccessibleNamesNameControlsThatExist)
         EXPECT_TRUE(names.count(a.control)) << a.control;
 }
 
-// A command no control or menu item gives would be a slot nobody can reach.
-TEST(DesignTable, EveryCommandIsGivenByAControlOrAMenuItem)
-{
-    std::set<Command> given;
-    for (const form1::ControlDesign& d : form1::controls())
-        given.insert(d.command);
-    for (const form1::MenuDesign& m : form1::menus())
-        given.insert(m.command);
-    for (int c = static_cast<int>(Command::None) + 1; c <= static_cast<int>(Command::Exit); ++c)
-        EXPECT_TRUE(given.count(static_cast<Command>(c))) << "command " << c;
-}
-
-TEST(DesignTable, OnlyButtonsAndChoiceGroupsGiveCommands)
-{
-    for (const form1::ControlDesign& d : form1::controls()) {
-        if (d.command != Command::None) {
-            EXPECT_TRUE(d.kind == form1::Kind::Button || d.kind == form1::Kind::ChoiceGroup)
-                << d.name;
-        }
-    }
-}
-
 // A screen class that asks for a control by a name its screen does not have,
 // or for a control of another kind.
 class MisnamedScreen final : public form1::Screen {
 public:
     explicit MisnamedScreen(const char* screen, const char* button)
-        : Screen(screen, [](Command, QObject*) {}, nullptr)
+        : Screen(screen, nullptr)
     {
         control<QPushButton>(button);
     }
