@@ -1,10 +1,12 @@
 #include "toolkit/memo.h"
 
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -203,6 +205,15 @@ QStringList Memo::lines() const
 {
     const QString all = text();
     return all.isEmpty() ? QStringList() : all.split(u'\n');
+}
+
+QMimeData* Memo::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selection().toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    auto* selection = new QMimeData;
+    selection->setText(text);
+    return selection;
 }
 
 void Memo::clearLines() { setPlainText(QString()); }

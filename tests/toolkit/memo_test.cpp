@@ -4,6 +4,9 @@
 #include "support/typing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -76,6 +79,26 @@ TEST(Memo, TypedTextIsPartOfTheLines)
     QTest::keyClick(&memo, Qt::Key_Return);
     typeText(&memo, QStringLiteral("втори"));
     EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("ред"), QStringLiteral("втори")}));
+}
+
+TEST(Memo, CopyTakesTheSelectedCharactersAsTheyStand)
+{
+    Memo memo;
+    const QStringList lines{u"a\u00A0b\u2028c"_s, QString(), u"\U0001F642 ж"_s};
+    memo.setLines(lines);
+    memo.selectAll();
+    memo.copy();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->formats(), QStringList{u"text/plain"_s});
+    EXPECT_EQ(copied->text(), lines.join(u'\n'));
+
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(2);
+    cursor.setPosition(6, QTextCursor::KeepAnchor); // into the empty second line
+    memo.setTextCursor(cursor);
+    memo.copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"b\u2028c\n"_s);
 }
 
 // The memo lays out lines inside a long unbroken run in its own way (Qt's
