@@ -3,8 +3,8 @@
 // данни" (Button1: the summary written into memo1, the fields emptied),
 // typing one more character into memo1, the moves between the screens (N6
 // with the copy of memo1 into memo9, N3, N5, N8), "Изстии Данни" (Button2),
-// and a megabyte pasted into memo1 by hand, then copied to the account
-// screen. Each is timed with the repaint it causes (posted events, layout of
+// a megabyte pasted into memo1 by hand, then copied to the account screen,
+// and all of memo9 copied out to the clipboard. Each is timed with the repaint it causes (posted events, layout of
 // what is shown, painting into the backing store), offscreen; the set-up
 // before it (the text put into the field, the steps leading to the action)
 // is untimed.
@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QKeyEvent>
@@ -190,6 +191,7 @@ enum class Action {
     Clear,         // "Изстии Данни" on the customer screen
     PasteIntoMemo1, // the text pasted into memo1 (emptied before) by hand
     CopyPastedToAccount, // N6 with memo1 holding the pasted text
+    CopyOutOfMemo9, // all of memo9 selected and copied, then pasted elsewhere
 };
 
 void prepare(Action action, int field, const QString& big)
@@ -232,6 +234,8 @@ void prepare(Action action, int field, const QString& big)
     }
 }
 
+QString copiedOut; // by the last CopyOutOfMemo9
+
 void act(Action action, int field, const QString& big)
 {
     switch (action) {
@@ -262,6 +266,12 @@ void act(Action action, int field, const QString& big)
         break;
     case Action::PasteIntoMemo1:
         ui.memo1->insertPlainText(big);
+        break;
+    case Action::CopyOutOfMemo9:
+        ui.memo9->selectAll();
+        ui.memo9->copy();
+        // What a paste into another program asks the clipboard for.
+        copiedOut = QGuiApplication::clipboard()->text();
         break;
     }
 }
@@ -294,6 +304,8 @@ std::string checkDone(Action action, const QString& big)
         return ui.memo1->isEmpty() ? "" : "memo1 was not emptied";
     case Action::PasteIntoMemo1:
         return ui.memo1->text() == big ? "" : "memo1 does not hold the pasted text";
+    case Action::CopyOutOfMemo9:
+        return copiedOut == ui.memo1->text() ? "" : "the copy out of memo9 is not the summary";
     }
     return "";
 }
@@ -346,6 +358,7 @@ void registerAll()
         {"Button2-clear", Action::Clear},
         {"memo1-paste", Action::PasteIntoMemo1},
         {"N6-copy-pasted", Action::CopyPastedToAccount},
+        {"memo9-copy-out", Action::CopyOutOfMemo9},
     };
     for (const Text& text : texts) {
         for (int kilobytes : text.kilobytes) {

@@ -104,14 +104,14 @@ TEST(Memo, CopyTakesTheSelectedCharactersAsTheyStand)
 // The memo lays out lines inside a long unbroken run in its own way (Qt's
 // takes a time that grows with the square of the run's length). Qt's own
 // QPlainTextEdit, with the memo's size, font and wrapping, is the yardstick:
-// every line must start and end where Qt puts it. The texts are long enough
-// to take the memo's way and short enough for Qt's.
+// every line must start, end and stand where Qt puts it. The texts are long
+// enough to take the memo's way and short enough for Qt's.
 namespace {
 
 struct LaidOutLine {
     int start;
     int length;
-    double y;
+    double y; // the top of the line in its paragraph
     bool operator==(const LaidOutLine&) const = default;
 };
 
