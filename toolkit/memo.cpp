@@ -53,9 +53,8 @@ protected:
     {
         QTextDocument* doc = document();
         const QTextBlock block = doc->findBlock(from);
-        const bool inOneParagraph =
-            block == doc->findBlock(qMax(0, from + charsRemoved + charsAdded - 1))
-            && block == doc->findBlock(qMax(0, from + charsAdded - 1));
+        // The text now in [from, from + charsAdded) is what changed.
+        const bool inOneParagraph = block == doc->findBlock(qMax(0, from + charsAdded - 1));
         if (inOneParagraph && doc->blockCount() == blockCount_ && isLong(block)) {
             // Typing into a long paragraph: Qt would lay it out again at once
             // in its own way; do it here, and repaint as Qt does.
