@@ -2,6 +2,7 @@
 // run the event loop until the main window is closed.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
+#include "toolkit/application_font.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/program_style.h"
@@ -16,10 +17,6 @@ int main(int argc, char* argv[])
     // The menus belong to the window, also where a desktop offers a global
     // menu bar.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // The window has its own fixed font and layout, so the desktop's settings
-    // add nothing it shows; on GNOME, taking them would load Qt's GTK theme,
-    // which more than doubles the start-up work and memory.
-    QGuiApplication::setDesktopSettingsAware(false);
     QApplication app(argc, argv);
     // The interface is Bulgarian whatever the user's locale; assistive
     // technology reads the application's language from here.
@@ -27,11 +24,12 @@ int main(int argc, char* argv[])
     // The interface is Bulgarian only, so Qt's own texts are too, whatever
     // the user's locale.
     toolkit::loadQtTranslation(app, QLocale::Bulgarian);
-    // Draws the few standard pictures the window needs, so that no image
-    // plugin is loaded at start.
+    // The desktop's style and colours, with every frame and indicator kept
+    // visible whatever the colour scheme.
     toolkit::useProgramStyle();
-    // One font for the window and its boxes, so only one face is loaded.
-    QApplication::setFont(MainWindow::designFont());
+    // The design's font for the window, its boxes and menus, whatever font
+    // the desktop prefers; and so only one face is loaded.
+    toolkit::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(u"bg.magazin.Magazin"_s);
 

@@ -1,0 +1,48 @@
+#include "toolkit/application_font.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace toolkit {
+
+namespace {
+
+class FontHolder final : public QObject {
+public:
+    FontHolder(const QFont& font, QObject* parent) : QObject(parent), font_(font) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_
+            && QApplication::font() != font_) {
+            // Not at once: the change is still being handed to the widgets.
+            queued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    queued_ = false;
+                    if (QApplication::font() != font_)
+                        QApplication::setFont(font_);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QFont font_;
+    bool queued_ = false;
+};
+
+} // namespace
+
+void holdApplicationFont(const QFont& font)
+{
+    // Also drops the fonts a platform theme gives single classes (menus,
+    // boxes, buttons): Qt clears them when the application font is set.
+    QApplication::setFont(font);
+    qApp->installEventFilter(new FontHolder(font, qApp));
+}
+
+} // namespace toolkit

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFont>
+
+namespace toolkit {
+
+// Makes `font` the application's font and keeps it so: whenever something
+// else sets another application font (a platform theme does, at start and
+// whenever the desktop's settings change), `font` is set again as soon as
+// the event loop runs. Widgets that set no font of their own, the boxes and
+// the menus among them, so keep the program's font whatever the desktop's.
+// Call once, after the QApplication exists.
+void holdApplicationFont(const QFont& font);
+
+} // namespace toolkit
