@@ -37,12 +37,14 @@ private:
 
 } // namespace
 
-void holdApplicationFont(const QFont& font)
+QObject* holdApplicationFont(const QFont& font)
 {
     // Also drops the fonts a platform theme gives single classes (menus,
     // boxes, buttons): Qt clears them when the application font is set.
     QApplication::setFont(font);
-    qApp->installEventFilter(new FontHolder(font, qApp));
+    auto* holder = new FontHolder(font, qApp);
+    qApp->installEventFilter(holder);
+    return holder;
 }
 
 } // namespace toolkit

@@ -232,6 +232,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     case PE_FrameLineEdit:
     case PE_Frame:
     case PE_FrameMenu:
+    case PE_PanelMenu:
     case PE_PanelButtonCommand:
         break;
     default:
