@@ -3,8 +3,9 @@
 
 For each scheme (a dark one and a high-contrast one) the test writes a qt6ct
 configuration and colour scheme into a scratch XDG_CONFIG_HOME, starts the
-program on a private Xvfb display with QT_QPA_PLATFORMTHEME=qt6ct, and reads
-the screen through the X server (python3-xlib) as any screen-grab tool does:
+program on the display given (a private Xvfb, from CTest) with
+QT_QPA_PLATFORMTHEME=qt6ct, and reads the screen through the X server
+(python3-xlib) as any screen-grab tool does:
 
   * the adverts screen's ground is the scheme's window colour;
   * the group captions are in its window-text colour, the button caption in
@@ -18,12 +19,11 @@ the screen through the X server (python3-xlib) as any screen-grab tool does:
 The places are the design's (control positions in the window's client area);
 where the window stands on the screen is read from the X server.
 
-Usage: desktop_colours_test.py <magazin executable>
+Usage: xvfb-run -a -s '-screen 0 1280x1024x24' desktop_colours_test.py <magazin executable>
 """
 
 import glob
 import os
-import select
 import subprocess
 import sys
 import tempfile
@@ -115,33 +115,6 @@ def write_config(home, scheme):
         f.write(f"color_scheme_path={scheme_file}\n")
         f.write("custom_palette=true\n")
         f.write("style=Fusion\n")
-
-
-class Xvfb:
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-noreset", "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + WAIT
-        while not number.endswith(b"\n"):
-            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
-            if not ready:
-                raise Failure("Xvfb did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xvfb exited at start")
-            number += chunk
-        os.close(read_end)
-        self.name = ":" + number.decode().strip()
-        return self
-
-    def __exit__(self, *exc):
-        self.proc.terminate()
-        self.proc.wait(timeout=30)
 
 
 class Window:
@@ -294,14 +267,16 @@ def main():
     if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqt6ct.so"):
         print("qt6ct is not installed (Debian package qt6ct; scripts/deps.sh test)", file=sys.stderr)
         return 1
+    if not os.environ.get("DISPLAY"):
+        print("no display: run it under xvfb-run", file=sys.stderr)
+        return 1
     failures = 0
-    with Xvfb() as xvfb:
-        for name, scheme in SCHEMES.items():
-            try:
-                check_scheme(exe, name, scheme, xvfb.name)
-            except Failure as e:
-                print(f"{name}: {e}", file=sys.stderr)
-                failures += 1
+    for name, scheme in SCHEMES.items():
+        try:
+            check_scheme(exe, name, scheme, os.environ["DISPLAY"])
+        except Failure as e:
+            print(f"{name}: {e}", file=sys.stderr)
+            failures += 1
     return 1 if failures else 0
 
 
