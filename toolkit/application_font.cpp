@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 namespace toolkit {
 
@@ -15,15 +16,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_
-            && QApplication::font() != font_) {
+            && !restoring_ && QApplication::font() != font_) {
             // Not at once: the change is still being handed to the widgets.
             queued_ = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     queued_ = false;
-                    if (QApplication::font() != font_)
-                        QApplication::setFont(font_);
+                    // Our own change is not answered, should Qt ever report
+                    // the font back in another form.
+                    const QScopedValueRollback<bool> restoring(restoring_, true);
+                    QApplication::setFont(font_);
                 },
                 Qt::QueuedConnection);
         }
@@ -33,6 +36,7 @@ protected:
 private:
     QFont font_;
     bool queued_ = false;
+    bool restoring_ = false;
 };
 
 } // namespace
