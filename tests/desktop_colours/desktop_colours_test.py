@@ -9,7 +9,8 @@ QT_QPA_PLATFORMTHEME=qt6ct, and reads the screen through the X server
 
   * the adverts screen's ground is the scheme's window colour;
   * the group captions are in its window-text colour, the button caption in
-    its button-text colour;
+    its button-text colour, and in the window's own font, not the one qt6ct
+    gives (a large serif);
   * every choice item's circle stands out from the ground;
   * after a click on a shop, the description is in the text colour on the
     base colour;
@@ -115,6 +116,9 @@ def write_config(home, scheme):
         f.write(f"color_scheme_path={scheme_file}\n")
         f.write("custom_palette=true\n")
         f.write("style=Fusion\n")
+        # A font of the desktop's, which the window must not take.
+        f.write("\n[Fonts]\n")
+        f.write('general="DejaVu Serif,16,-1,5,50,1,0,0,0,0"\n')
 
 
 class Window:
@@ -170,21 +174,24 @@ def count(pixels, colour):
 
 
 def text_pixels(pixels, width, text, ground):
-    """Pixels of text in the colour `text` on `ground`, and the rows they lie
-    on: antialiased glyphs are blends of the two, so a pixel counts when it
-    lies on the way from the ground to the text colour, at least 60 % of the
-    way. A line of text covers several rows, a frame's edge one."""
+    """Pixels of text in the colour `text` on `ground`: how many, on how many
+    rows, and their leftmost and rightmost columns. Antialiased glyphs are
+    blends of the two colours, so a pixel counts when it lies on the way from
+    the ground to the text colour, at least 60 % of the way. A line of text
+    covers several rows, a frame's edge one."""
     way = [t - g for t, g in zip(text, ground)]
     length2 = sum(v * v for v in way)
     found = 0
     rows = set()
+    columns = set()
     for i, p in enumerate(pixels):
         share = sum((c - g) * v for c, g, v in zip(p, ground, way)) / length2
         off = [c - (g + share * v) for c, g, v in zip(p, ground, way)]
         if 0.6 <= share <= 1.15 and sum(v * v for v in off) <= 20 * 20:
             found += 1
             rows.add(i // width)
-    return found, len(rows)
+            columns.add(i % width)
+    return found, len(rows), (min(columns, default=0), max(columns, default=0))
 
 
 def expect_ground(win, rect, colour, where):
@@ -194,7 +201,7 @@ def expect_ground(win, rect, colour, where):
 
 def expect_text(win, rect, colour, ground, where, at_least=15):
     """Waits until `rect` shows text in `colour` on `ground`."""
-    last = [(0, 0)]
+    last = [(0, 0, (0, 0))]
 
     def shown():
         last[0] = text_pixels(win.pixels(rect), rect[2], colour, ground)
@@ -203,6 +210,7 @@ def expect_text(win, rect, colour, ground, where, at_least=15):
         wait_until(f"{where} in {colour}", shown)
     except Failure as e:
         raise Failure(f"{e}: last seen {last[0][0]} pixels on {last[0][1]} rows") from None
+    return last[0][2]
 
 
 def expect_marks(win, rect, ground, where, at_least=20):
@@ -236,7 +244,13 @@ def check_scheme(exe, name, scheme, xdisplay):
                 expect_marks(win, circles, window_colour, f"the choice circles of the group at {group}")
             inner = (BUTTON_REGISTRATION[0] + 4, BUTTON_REGISTRATION[1] + 4,
                      BUTTON_REGISTRATION[2] - 8, BUTTON_REGISTRATION[3] - 8)
-            expect_text(win, inner, button_text, button, "the caption of 'Премини към Регистрация'")
+            left, right = expect_text(win, inner, button_text, button,
+                                      "the caption of 'Премини към Регистрация'")
+            # In the design's 11-pixel font the caption leaves room on both
+            # sides; in the desktop's (16-point serif here) it would not.
+            if left < 8 or right > inner[2] - 1 - 8:
+                raise Failure(f"the caption of 'Премини към Регистрация' spans columns {left}..{right} "
+                              f"of {inner[2]}: not the window's own font")
             expect_ground(win, EMPTY_ADVERTS_GROUND, window_colour, "the adverts screen's ground")
 
             # A shop chosen: its description.
