@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
-  openbox x11-utils python3-xlib weston qt6-wayland
+  openbox x11-utils python3-xlib weston qt6-wayland qt6ct
   dpkg-dev lintian
   desktop-file-utils appstream
   clang

@@ -2,14 +2,13 @@
 // run the event loop until the main window is closed.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
+#include "toolkit/application_font.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_translation.h"
 #include "toolkit/program_style.h"
 
 #include <QApplication>
 #include <QLocale>
-
-using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
@@ -23,11 +22,12 @@ int main(int argc, char* argv[])
     // The interface is Bulgarian only, so Qt's own texts are too, whatever
     // the user's locale.
     toolkit::loadQtTranslation(app, QLocale::Bulgarian);
-    // Draws the few standard pictures the window needs, so that no image
-    // plugin is loaded at start.
+    // The desktop's style and colours, with every frame and indicator kept
+    // visible whatever the colour scheme.
     toolkit::useProgramStyle();
-    // One font for the window and its boxes, so only one face is loaded.
-    QApplication::setFont(MainWindow::designFont());
+    // The design's font for the window, its boxes and menus, whatever font
+    // the desktop prefers; and so only one face is loaded.
+    toolkit::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
 

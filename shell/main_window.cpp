@@ -154,9 +154,12 @@ std::array<form1::Screen*, 4> MainWindow::screens() const
 QFont MainWindow::designFont()
 {
     // Any sans-serif face with Cyrillic glyphs stands in for the design's.
-    QFont font;
-    font.setFamilies({u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Arial"_s});
+    // Built from nothing and regular by name: a default QFont would copy the
+    // desktop's font, slant and weight included.
+    QFont font(QStringList{u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Arial"_s});
     font.setPixelSize(form1::kFontPixelSize);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
     return font;
 }
 

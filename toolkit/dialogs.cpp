@@ -1,6 +1,7 @@
 #include "toolkit/dialogs.h"
 
 #include "toolkit/app_title.h"
+#include "toolkit/program_style.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -59,7 +60,7 @@ protected:
         QMessageBox::paintEvent(event);
         if (drawsEdge_) {
             QPainter painter(this);
-            painter.setPen(palette().color(QPalette::Dark));
+            painter.setPen(visibleLineColour(palette()));
             painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }

@@ -1,6 +1,8 @@
-// What the program loads to show its window: no image-format plugin, since
-// the program decodes its pictures itself. Each test runs in a process of its
-// own (CTest), so the process holds only what this window loaded.
+// What the program loads to show its window: no image-format plugin of its
+// own, since the program decodes its pictures itself and draws its icons.
+// (A base style may read pictures of its own: Fusion's group frame is one.)
+// Each test runs in a process of its own (CTest), so the process holds only
+// what this window loaded.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
@@ -8,6 +10,7 @@
 #include "toolkit/picture_box.h"
 #include "toolkit/program_style.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -53,6 +56,8 @@ void showWindow(MainWindow& form)
 TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
 {
     ASSERT_EQ(imagePluginsMapped(), "");
+    // A base style that draws every part of the window with lines.
+    QApplication::setStyle(QStringLiteral("Windows"));
     toolkit::useProgramStyle();
     ScriptedDialogs dialogs;
     purchases::Ledger ledger;
@@ -70,8 +75,8 @@ TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
     EXPECT_FALSE(extension->icon().pixmap(QSize(16, 10)).toImage().isNull());
 }
 
-// The check above can see a plugin: with Qt's own style, which loads them all
-// for that one picture, the same window brings in every plugin this Qt has.
+// The check above would see a plugin: Fusion loads them all to read its
+// group frame.
 TEST(StartUpTest, QtsOwnStyleWouldLoadTheImagePlugins)
 {
     QStringList installed;

@@ -198,4 +198,33 @@ TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
     }
 }
 
+// On a scheme whose shades are all the window's colour (black, with yellow
+// text) the edge is drawn in the text colour, which the scheme keeps readable.
+TEST(RealDialogs, TheBoxsEdgeShowsWhenTheSchemesShadesAreTheWindowsColour)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette scheme;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
+                            QPalette::Midlight, QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        scheme.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        scheme.setColor(role, Qt::yellow);
+    QApplication::setPalette(scheme);
+
+    toolkit::QtDialogs dialogs(nullptr, toolkit::QtDialogs::Edge::Always);
+    QList<QColor> sides;
+    BoxDriver driver([&](QMessageBox* box) {
+        const QImage image = box->grab().toImage();
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
+            sides << image.pixelColor(p);
+        box->defaultButton()->click();
+    });
+    dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+    QApplication::setPalette(saved);
+    ASSERT_TRUE(driver.sawBox());
+    for (const QColor& side : sides)
+        EXPECT_EQ(side.name(), QColor(Qt::yellow).name());
+}
+
 } // namespace

@@ -1,11 +1,27 @@
-// The program's style: the pictures it draws itself look as Qt's would.
+// The program's style: what it draws itself looks as Qt's would, and every
+// frame and indicator shows whatever the colour scheme, also after the
+// palette changes while the program runs.
+#include "toolkit/application_font.h"
 #include "toolkit/program_style.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using toolkit::ProgramStyle;
@@ -78,6 +94,219 @@ TEST(ProgramStyleTest, DrawsTheMenuBarExtensionIcon)
         EXPECT_GT(left + right, 0);
         EXPECT_NE(left, right);
     }
+}
+
+// A high-contrast scheme of the kind a user with low vision sets: every
+// surface and shade black, every text yellow.
+QPalette blackAndYellow()
+{
+    QPalette p;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
+                            QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
+                            QPalette::Mid, QPalette::Shadow})
+        p.setColor(role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                            QPalette::BrightText})
+        p.setColor(role, Qt::yellow);
+    p.setColor(QPalette::Highlight, Qt::cyan);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// Pixels of `image` that plainly stand out from black (a quarter of full
+// brightness or more in some channel).
+int pixelsOffBlack(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::max({qRed(p), qGreen(p), qBlue(p)}) >= 64;
+        }
+    }
+    return count;
+}
+
+// The controls the window is made of, without captions or text (a caption
+// would show anyway; the question is whether the control itself does).
+struct ControlCase {
+    const char* name;
+    std::function<QWidget*()> make;
+    QSize size;
+};
+
+const ControlCase kControls[] = {
+    {"ChoiceItem", [] { return new QRadioButton; }, {20, 20}},
+    {"CheckBox", [] { return new QCheckBox; }, {20, 20}},
+    {"EditBox", [] { return new QLineEdit; }, {120, 21}},
+    {"Memo", [] { return new QPlainTextEdit; }, {120, 80}},
+    {"ListBox", [] { return new QListWidget; }, {120, 80}},
+    {"Button", [] { return new QPushButton; }, {120, 30}},
+    {"Group", [] { return new QGroupBox; }, {120, 80}},
+    {"Panel",
+     [] {
+         auto* panel = new QFrame;
+         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+         return panel;
+     },
+     {120, 80}},
+    {"Menu",
+     [] {
+         auto* menu = new QMenu;
+         menu->addAction(QString());
+         return menu;
+     },
+     {120, 40}},
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlLookTest : public ::testing::TestWithParam<ControlCase> {
+protected:
+    QImage paintedWith(QStyle* style, const QPalette* palette = nullptr)
+    {
+        const std::unique_ptr<QWidget> control(GetParam().make());
+        control->setStyle(style);
+        if (palette)
+            control->setPalette(*palette);
+        control->resize(GetParam().size);
+        return control->grab().toImage();
+    }
+};
+
+// On a palette where the base style's frames show, the program style draws
+// exactly what the base style draws.
+TEST_P(ControlLookTest, IsFusionsOwnOnFusionsPalette)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    const QPalette palette = fusion->standardPalette();
+    EXPECT_TRUE(paintedWith(&ours, &palette) == paintedWith(fusion.get(), &palette));
+}
+
+// On black with yellow text every control still shows where it is: Fusion
+// alone draws most of them black on black.
+TEST_P(ControlLookTest, ShowsOnABlackAndYellowScheme)
+{
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    const QPalette palette = blackAndYellow();
+    const QSize size = GetParam().size;
+    // At least half the control's outline.
+    EXPECT_GE(pixelsOffBlack(paintedWith(&ours, &palette)), size.width() + size.height());
+}
+
+std::string controlName(const ::testing::TestParamInfo<ControlCase>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlLookTest, ::testing::ValuesIn(kControls), controlName);
+
+// The application's palette changes while the program runs (the desktop's
+// scheme was switched): what the style draws follows, with nothing kept from
+// the colours before.
+class PaletteChangeTest : public ::testing::Test {
+protected:
+    void TearDown() override { QApplication::setPalette(saved_); }
+
+    // Qt hands a new application palette to the widgets by posted events:
+    // waits until `shown` has it.
+    static bool switchTo(const QPalette& palette, const QWidget& shown)
+    {
+        QApplication::setPalette(palette);
+        return QTest::qWaitFor([&] {
+            return shown.palette().color(QPalette::Window) == palette.color(QPalette::Window)
+                && shown.palette().color(QPalette::ButtonText) == palette.color(QPalette::ButtonText);
+        });
+    }
+
+    QPalette saved_ = QApplication::palette();
+};
+
+TEST_F(PaletteChangeTest, ChoiceCirclesFollowTheScheme)
+{
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QRadioButton item;
+    item.setStyle(&ours);
+    item.resize(20, 20);
+    item.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&item));
+    ASSERT_TRUE(switchTo(fusion->standardPalette(), item));
+    const QImage light = item.grab().toImage();
+
+    ASSERT_TRUE(switchTo(blackAndYellow(), item));
+    EXPECT_GE(pixelsOffBlack(item.grab().toImage()), 20);
+
+    ASSERT_TRUE(switchTo(fusion->standardPalette(), item));
+    EXPECT_TRUE(item.grab().toImage() == light);
+}
+
+TEST_F(PaletteChangeTest, TheMenuBarsExtensionIconFollowsTheScheme)
+{
+    // The application's style, as in the program: the menu bar asks it for
+    // the icon when the bar is made.
+    QApplication::setStyle(new ProgramStyle(QStringLiteral("Fusion")));
+    QWidget window;
+    auto* bar = new QMenuBar(&window);
+    for (const char* title : {"Начало", "Каталог", "Сметка", "Изход"})
+        bar->addMenu(QString::fromUtf8(title));
+    bar->resize(60, bar->sizeHint().height());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* extension = bar->findChild<QToolButton*>();
+    ASSERT_NE(extension, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return extension->isVisible(); }));
+
+    // The chevrons' colour: the most saturated pixels of the button.
+    auto inkOf = [&] {
+        const QImage image = extension->grab().toImage();
+        QColor ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (!ink.isValid() || c.hsvSaturation() > ink.hsvSaturation())
+                    ink = c;
+            }
+        }
+        return ink;
+    };
+    for (const QColor text : {QColor(Qt::red), QColor(Qt::blue)}) {
+        SCOPED_TRACE(text.name().toStdString());
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::ButtonText, text);
+        ASSERT_TRUE(switchTo(palette, *bar));
+        const QColor ink = inkOf();
+        EXPECT_EQ(ink.hsvHue(), text.hsvHue());
+        EXPECT_GT(ink.hsvSaturation(), 128);
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+// The window's font stays the application's, whatever font a platform theme
+// sets later (as it does at start and when the desktop's settings change),
+// and reaches the menus and boxes, which are windows of their own.
+TEST(ApplicationFontTest, TheHeldFontComesBackAndReachesMenusAndBoxes)
+{
+    const QFont saved = QApplication::font();
+    QFont design(QStringList{QStringLiteral("DejaVu Sans")});
+    design.setPixelSize(11);
+    QFont desktops(QStringList{QStringLiteral("DejaVu Serif")});
+    desktops.setPointSize(16);
+    desktops.setItalic(true);
+    // A theme's font for menus only, as platform themes give.
+    QApplication::setFont(desktops, "QMenu");
+
+    QObject* hold = toolkit::holdApplicationFont(design);
+    QApplication::setFont(desktops);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::font() == design; }));
+    QMenu menu;
+    QMessageBox box;
+    EXPECT_EQ(menu.font(), design);
+    EXPECT_EQ(box.font(), design);
+
+    delete hold;
+    QApplication::setFont(saved);
 }
 
 } // namespace
