@@ -119,7 +119,7 @@ QString cardDigits(qsizetype size)
 
 std::array<QLineEdit*, 8> edits()
 {
-    return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8};
+    return ui.customer.fields();
 }
 
 // The customer screen with a short customer in the fields, `big` in field
@@ -129,7 +129,7 @@ void fillWith(int field, const QString& big)
     static const std::array<const char16_t*, 8> values {
         u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
         u"4111111111111111", u"12"};
-    ui.N3->trigger();
+    ui.menu.enterCustomer->trigger();
     for (int i = 0; i < 8; ++i)
         edits()[size_t(i)]->setText(i == field ? big : QString::fromUtf16(values[size_t(i)]));
     settle();
@@ -143,16 +143,16 @@ void run(benchmark::State& state, Step step, int field, const QString& big)
     for (auto _ : state) {
         fillWith(field, big);
         if (step == Step::CopyToAccount) {
-            ui.Button1->click();
+            ui.customer.enterButton->click();
             settle();
         }
         const int messagesBefore = dialogs->messages;
         const double cpuStart = threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (step == Step::Enter)
-            ui.Button1->click();
+            ui.customer.enterButton->click();
         else
-            ui.N6->trigger();
+            ui.menu.account->trigger();
         settle();
         const auto stop = std::chrono::steady_clock::now();
         cpu += threadCpuSeconds() - cpuStart;
@@ -160,7 +160,7 @@ void run(benchmark::State& state, Step step, int field, const QString& big)
         if (dialogs->messages != messagesBefore || !form->IsRegistered())
             state.SkipWithError("the summary was not entered");
         if (step == Step::CopyToAccount
-            && (ui.Panel4->isHidden() || ui.memo9->text() != ui.memo1->text()))
+            && (ui.screens.account->isHidden() || ui.account.summary->text() != ui.customer.summary->text()))
             state.SkipWithError("the account screen does not show the copy");
     }
     state.counters["cpu_ms"] =

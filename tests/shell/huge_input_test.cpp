@@ -109,25 +109,25 @@ protected:
     // checks the copy there.
     void enterAndCopy(const customer::Fields& fields)
     {
-        click(ui.Button1);
+        click(ui.customer.enterButton);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
         const QString summary = asShown(customer::customerSummary(fields));
-        EXPECT_TRUE(shownText(ui.memo1) == summary)
-            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.memo1), summary);
+        EXPECT_TRUE(shownText(ui.customer.summary) == summary)
+            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
         ASSERT_TRUE(form.IsRegistered());
 
-        trigger(ui.N6);
+        trigger(ui.menu.account);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-        EXPECT_TRUE(shownText(ui.memo9) == summary)
-            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.memo9), summary);
+        EXPECT_TRUE(shownText(ui.account.summary) == summary)
+            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.account.summary), summary);
     }
 };
 
 TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
         values[static_cast<std::size_t>(i)] = bigText(qsizetype{1} << 20, i);
@@ -144,7 +144,7 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 
     // The card line as the memo holds it: every character but the last four
     // (the typed "рай" and the emoji) masked.
-    const QStringList shown = shownText(ui.memo1).split(QLatin1Char('\n'));
+    const QStringList shown = shownText(ui.customer.summary).split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 10);
     const QString prefix = QStringLiteral("Номер на кредитна карта: ");
     ASSERT_TRUE(shown[8].startsWith(prefix));
@@ -181,7 +181,7 @@ class OddInput : public HugeInput, public ::testing::WithParamInterface<OddText>
 
 TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     const QString odd = fromUcs4(GetParam().text);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
@@ -190,7 +190,7 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     const customer::Fields fields = fill(values, QStringLiteral("\u05D0\U0001F642я"));
     ASSERT_FALSE(HasFailure());
     enterAndCopy(fields);
-    EXPECT_TRUE(ui.memo1->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
+    EXPECT_TRUE(ui.customer.summary->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OddInput, ::testing::ValuesIn(kOddTexts),
