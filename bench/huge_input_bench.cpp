@@ -1,7 +1,7 @@
 // A megabyte of text in one customer field, through the window: the click on
-// "Въведи данни" (Button1), which writes the summary into memo1 and empties the
-// fields, and the move to the account screen (N6), which copies the summary
-// into memo9. Each is timed with the repaint it causes (posted events, layout
+// "Въведи данни", which writes the customer summary and empties the fields,
+// and the move to the account screen from the menu, which copies the summary
+// into the account's. Each is timed with the repaint it causes (posted events, layout
 // of what is shown, painting into the backing store), offscreen; the set-up
 // (the megabyte put into the field, the window back on the customer screen)
 // is untimed.

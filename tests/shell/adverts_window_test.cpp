@@ -248,17 +248,17 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         const char* to;
     };
     const Trip trips[] = {
-        {"Button12", "Пяна", [this] { click(ui.adverts.registrationButton); }, "Panel1"},
-        {"N3", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "Panel1"},
-        {"N5 refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "Panel1"},
-        {"register, N5, N6", "Блясък ",
+        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); }, "Panel1"},
+        {"enter-customer menu", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "Panel1"},
+        {"search menu, refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "Panel1"},
+        {"register, search menu, account menu", "Блясък ",
          [this] {
              registerCustomer();
              trigger(ui.menu.search);
              trigger(ui.menu.account);
         },
          "Panel4"},
-        {"N5 registered", "Vavader", [this] { trigger(ui.menu.search); }, "Panel2"},
+        {"search menu, registered", "Vavader", [this] { trigger(ui.menu.search); }, "Panel2"},
     };
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.name);

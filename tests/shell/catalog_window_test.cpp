@@ -80,7 +80,7 @@ protected:
         }
     }
 
-    // Checks what Memo2 shows after article line `index` has been chosen.
+    // Checks what the description shows after article line `index` has been chosen.
     void expectDescriptionOf(int index)
     {
         const QString text = ui.catalog.articles->itemText(index);

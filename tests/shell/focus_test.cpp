@@ -34,7 +34,7 @@ TEST_F(FocusTest, AtStartTheFocusIsOnTheAdvertsScreen)
 TEST_F(FocusTest, AfterARefusalTheFocusIsBackOnTheButtonThatAsked)
 {
     trigger(ui.menu.enterCustomer);
-    click(ui.customer.catalogButton); // "Към Каталог", refused
+    click(ui.customer.catalogButton); // refused
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), ui.customer.catalogButton);
 }
@@ -44,7 +44,7 @@ TEST_F(FocusTest, ReturningToAScreenReturnsToTheControlLastUsedThere)
     trigger(ui.menu.enterCustomer);
     type(ui.customer.lastName, QStringLiteral("Иванов"));
     ASSERT_EQ(QApplication::focusWidget(), ui.customer.lastName);
-    trigger(ui.menu.adverts); // "Реклама"
+    trigger(ui.menu.adverts);
     EXPECT_TRUE(ui.screens.adverts->isAncestorOf(QApplication::focusWidget()));
     trigger(ui.menu.enterCustomer); // back, with a field still empty: nothing is entered
     EXPECT_EQ(QApplication::focusWidget(), ui.customer.lastName);
@@ -54,7 +54,7 @@ TEST_F(FocusTest, ReturningToAScreenReturnsToTheControlLastUsedThere)
 TEST_F(FocusTest, TheFirstVisitOfAScreenStartsAtItsFirstControl)
 {
     registerCustomer();
-    click(ui.customer.catalogButton); // "Към Каталог"
+    click(ui.customer.catalogButton);
     ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
     EXPECT_EQ(QApplication::focusWidget(), ui.catalog.hardDisk->button(0));
 }
@@ -63,7 +63,7 @@ TEST_F(FocusTest, AChoiceOnTheShownScreenKeepsTheFocusWhereItIs)
 {
     registerCustomer();
     click(ui.customer.catalogButton);
-    click(ui.catalog.clearButton); // "Изчисти" stays on the catalog
+    click(ui.catalog.clearButton); // stays on the catalog
     trigger(ui.menu.search);    // the catalog again, from the menu
     EXPECT_EQ(QApplication::focusWidget(), ui.catalog.clearButton);
 }

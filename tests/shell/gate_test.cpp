@@ -12,21 +12,30 @@ using facts::kNotRegistered;
 // One navigation command, run from a screen that offers it.
 struct Navigation {
     const char* name;
+    QObject* (*command)(const FormControls&); // a menu action or a button
     const char* from; // the screen the command is offered on (menus: any)
     const char* to;
     const QString* refusal; // null for an ungated command
 };
 
 const Navigation kNavigations[] = {
-    {"N8 Реклама", "Panel1", "Panel3", nullptr},
-    {"N3 Въведи Данни на Потребител", "Panel4", "Panel1", nullptr},
-    {"Button12 Премини към Регистрация", "Panel3", "Panel1", nullptr},
-    {"Button11 Грешка по Регистрацията?", "Panel4", "Panel1", nullptr},
-    {"N5 Търсене", "Panel3", "Panel2", &kNotRegistered},
-    {"Button7 Към Каталог", "Panel1", "Panel2", &kNotRegistered},
-    {"Button13 Каталог", "Panel4", "Panel2", &kNotRegistered},
-    {"N6 Сметка", "Panel2", "Panel4", &kNotRegistered},
-    {"Button5 Премини към Сметка", "Panel2", "Panel4", &kMissingData},
+    {"AdvertsMenu", [](const FormControls& ui) -> QObject* { return ui.menu.adverts; }, "Panel1", "Panel3", nullptr},
+    {"EnterCustomerMenu", [](const FormControls& ui) -> QObject* { return ui.menu.enterCustomer; }, "Panel4", "Panel1",
+     nullptr},
+    {"AdvertsRegistrationButton", [](const FormControls& ui) -> QObject* { return ui.adverts.registrationButton; },
+     "Panel3", "Panel1", nullptr},
+    {"AccountRegistrationErrorButton",
+     [](const FormControls& ui) -> QObject* { return ui.account.registrationErrorButton; }, "Panel4", "Panel1", nullptr},
+    {"SearchMenu", [](const FormControls& ui) -> QObject* { return ui.menu.search; }, "Panel3", "Panel2",
+     &kNotRegistered},
+    {"CustomerCatalogButton", [](const FormControls& ui) -> QObject* { return ui.customer.catalogButton; }, "Panel1",
+     "Panel2", &kNotRegistered},
+    {"AccountCatalogButton", [](const FormControls& ui) -> QObject* { return ui.account.catalogButton; }, "Panel4",
+     "Panel2", &kNotRegistered},
+    {"AccountMenu", [](const FormControls& ui) -> QObject* { return ui.menu.account; }, "Panel2", "Panel4",
+     &kNotRegistered},
+    {"CatalogAccountButton", [](const FormControls& ui) -> QObject* { return ui.catalog.accountButton; }, "Panel2",
+     "Panel4", &kMissingData},
 };
 
 class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
@@ -45,7 +54,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
         trigger(ui.menu.account);
         ASSERT_EQ(ui.account.summary->lines().size(), 10);
-        trigger(ui.menu.clearCustomer); // "Изтрии данни на потребител"
+        trigger(ui.menu.clearCustomer);
         ASSERT_FALSE(form.IsRegistered());
         showOnly(ui.screens.customer);
         typeCustomer();
@@ -56,11 +65,11 @@ protected:
 
     void run(const Navigation& n)
     {
-        const QString name = QString::fromUtf8(n.name).section(QLatin1Char(' '), 0, 0);
-        if (auto* action = form.findChild<QAction*>(name))
+        QObject* command = n.command(ui);
+        if (auto* action = qobject_cast<QAction*>(command))
             trigger(action);
         else
-            click(form.findChild<QPushButton*>(name));
+            click(qobject_cast<QPushButton*>(command));
     }
 };
 
@@ -74,7 +83,8 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     if (refused) {
         ASSERT_NO_FATAL_FAILURE(unregisterWithACopyAndTypedFields());
     }
-    // Button11 clears the registration by itself; everything else keeps it.
+    // The registration-error button clears the registration by itself;
+    // everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
     const QStringList accountSummaryBefore = ui.account.summary->lines();
     const QStringList customerSummaryBefore = ui.customer.summary->lines();
@@ -109,10 +119,8 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
 
 std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, bool>>& info)
 {
-    const std::string command = QString::fromUtf8(std::get<0>(info.param).name)
-                                    .section(QLatin1Char(' '), 0, 0)
-                                    .toStdString();
-    return command + (std::get<1>(info.param) ? "_registered" : "_unregistered");
+    return std::string(std::get<0>(info.param).name)
+        + (std::get<1>(info.param) ? "_registered" : "_unregistered");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
@@ -160,7 +168,7 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
     trigger(ui.menu.account);
     const QStringList copy = ui.account.summary->lines();
     trigger(ui.menu.search);
-    trigger(ui.menu.clearCustomer); // "Изтрии данни на потребител" from the menu
+    trigger(ui.menu.clearCustomer); // from the menu
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
     showOnly(ui.screens.customer);
     typeCustomer(); // typed, not entered

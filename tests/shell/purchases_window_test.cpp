@@ -60,7 +60,7 @@ protected:
 
     void showBill()
     {
-        click(ui.catalog.accountButton); // "Премини към Сметка"
+        click(ui.catalog.accountButton);
         click(ui.account.billButton);
         click(ui.account.catalogButton); // back to "Каталог"
     }
@@ -87,7 +87,7 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     EXPECT_EQ(ui.catalog.description->lines().size(), 6);
     const std::string catalogBefore = catalogScreen();
 
-    click(ui.catalog.addButton); // "Добави "
+    click(ui.catalog.addButton);
     const QStringList computer2 = {
         u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
         u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
@@ -97,14 +97,14 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     EXPECT_EQ(catalogScreen(), catalogBefore);
     EXPECT_TRUE(ui.account.bill->text().isEmpty());
 
-    click(ui.catalog.accountButton); // "Премини към Сметка"
+    click(ui.catalog.accountButton);
     ASSERT_EQ(visibleScreen(), QStringLiteral("Panel4"));
     EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
-    click(ui.account.billButton); // "Изходна сметка"
+    click(ui.account.billButton);
     EXPECT_EQ(ui.account.bill->text(), u"130"_s);
     expectBillFullyVisible();
 
-    click(ui.account.catalogButton); // "Каталог"
+    click(ui.account.catalogButton);
     choose(ui.catalog.articles, 3); // "Компютър 4"
     click(ui.catalog.addButton);
     click(ui.catalog.accountButton);
@@ -296,7 +296,7 @@ TEST_F(PurchasesWindow, ReturnAfterABillEmptiesListAndTotalButKeepsTheBill)
     click(ui.account.billButton);
     ASSERT_EQ(ui.account.bill->text(), u"510"_s);
 
-    click(ui.account.returnButton); // "Върни покупки"
+    click(ui.account.returnButton);
     EXPECT_EQ(ui.account.purchases->count(), 0);
     EXPECT_EQ(ledger.total(), 0);
     EXPECT_EQ(ui.account.bill->text(), u"510"_s);

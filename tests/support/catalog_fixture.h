@@ -31,7 +31,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
-        click(ui.customer.catalogButton); // "Към Каталог"
+        click(ui.customer.catalogButton);
         ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
     }
 
