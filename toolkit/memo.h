@@ -27,6 +27,14 @@ public:
     // so nothing that was replaced can be brought back with Ctrl+Z.
     void clearLines();
     void setLines(const QStringList& lines);
+
+protected:
+    // What a copy or a drag takes out of the memo: the selected characters
+    // as they stand (no-break spaces and line separators included), as plain
+    // text only. Qt would also offer the selection as HTML, Markdown and
+    // OpenDocument, and its Markdown writer takes a time that grows with the
+    // square of an unbroken run's length (seconds for a megabyte).
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 } // namespace toolkit

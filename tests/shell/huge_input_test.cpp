@@ -5,7 +5,11 @@
 
 #include "customer/customer_data.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -152,6 +156,76 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
     const qsizetype stars = fields[customer::kCardField].toUcs4().size() - 4;
     EXPECT_TRUE(masked == QString(stars, QLatin1Char('*')) + QStringLiteral("рай\U0001F642"))
         << "the card line holds " << masked.size() << " characters";
+}
+
+// What the user gets by selecting all of a memo and copying it.
+QString copiedOut(toolkit::Memo* memo)
+{
+    memo->selectAll();
+    memo->copy();
+    return QGuiApplication::clipboard()->text();
+}
+
+// How many lines a paragraph of a memo takes on screen, once painted.
+int shownLines(toolkit::Memo* memo, int paragraph)
+{
+    memo->grab();
+    return memo->document()->findBlockByNumber(paragraph).layout()->lineCount();
+}
+
+// A megabyte without a blank is one unbroken run that each memo wraps over
+// thousands of lines on screen; the text itself goes through whole.
+TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
+{
+    trigger(ui.menu.enterCustomer);
+    QString digits;
+    while (digits.size() < (qsizetype{1} << 20))
+        digits += QStringLiteral("4111111111111111");
+    const std::array<QString, 8> values{
+        QStringLiteral("Иван"),        QStringLiteral("Петров"),     QStringLiteral("Иванов"),
+        QStringLiteral("8001011234"),  QStringLiteral("ул. Солун 4"), QStringLiteral("0888123456"),
+        digits,                        QStringLiteral("12")};
+    const customer::Fields fields = fill(values, QStringLiteral("9876"));
+    ASSERT_FALSE(HasFailure());
+    enterAndCopy(fields);
+
+    // Every digit but the typed last four masked, as one line.
+    const QString cardLine = QStringLiteral("Номер на кредитна карта: ")
+                             + QString(digits.size(), QLatin1Char('*')) + QStringLiteral("9876");
+    for (toolkit::Memo* memo : {ui.account.summary, ui.customer.summary}) {
+        SCOPED_TRACE(memo->objectName().toStdString());
+        EXPECT_GT(shownLines(memo, 8), 1000);
+        const QStringList copied = copiedOut(memo).split(QLatin1Char('\n'));
+        ASSERT_EQ(copied.size(), 10);
+        EXPECT_TRUE(copied[8] == cardLine)
+            << "the card line copied out: " << firstDifference(copied[8], cardLine);
+    }
+}
+
+TEST_F(HugeInput, AnUnbrokenRunTypedIntoMemo1GoesWholeIntoItsCopy)
+{
+    trigger(ui.menu.enterCustomer);
+    QString run;
+    while (run.size() < (qsizetype{1} << 20))
+        run += QStringLiteral("9f86d081884c7d659a2feaa0c55ad015");
+    // Typed, a megabyte pasted, typed on.
+    type(ui.customer.summary, QStringLiteral("ab"));
+    ui.customer.summary->insertPlainText(run);
+    typeText(ui.customer.summary, QStringLiteral("я\U0001F642"));
+    const QString expected = QStringLiteral("ab") + run + QStringLiteral("я\U0001F642");
+    EXPECT_GT(shownLines(ui.customer.summary, 0), 1000);
+    EXPECT_TRUE(copiedOut(ui.customer.summary) == expected)
+        << "memo1 copied out: " << firstDifference(copiedOut(ui.customer.summary), expected);
+    ASSERT_TRUE(form.IsRegistered());
+
+    trigger(ui.menu.account);
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_TRUE(ui.account.summary->text() == expected)
+        << "memo9: " << firstDifference(ui.account.summary->text(), expected);
+    EXPECT_GT(shownLines(ui.account.summary, 0), 1000);
+    EXPECT_TRUE(copiedOut(ui.account.summary) == expected)
+        << "memo9 copied out: " << firstDifference(copiedOut(ui.account.summary), expected);
 }
 
 // Odd characters, each set into every field: what the user can paste or type
