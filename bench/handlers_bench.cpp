@@ -438,7 +438,8 @@ void registerNavigation()
             more(f);
         };
     };
-    addCase("nav/N8-adverts-from-catalog", onScreen(&ScreenControls::catalog), trigger(&MenuControls::adverts));
+    addCase("nav/N8-adverts-from-catalog", onScreen(&ScreenControls::catalog),
+            trigger(&MenuControls::adverts));
     addCase("nav/N3-registration-from-adverts", onScreen(&ScreenControls::adverts, [](Window& f) {
                 fillCustomer(f, 0);
             }),
@@ -456,8 +457,10 @@ void registerNavigation()
             trigger(&MenuControls::account));
     addCase("nav/Button5-account-from-catalog", registered(onScreen(&ScreenControls::catalog)),
             click(&CatalogControls::accountButton));
-    addCase("nav/N5-refused", unregistered(onScreen(&ScreenControls::adverts)), trigger(&MenuControls::search), 1);
-    addCase("nav/N6-refused", unregistered(onScreen(&ScreenControls::adverts)), trigger(&MenuControls::account), 1);
+    addCase("nav/N5-refused", unregistered(onScreen(&ScreenControls::adverts)),
+            trigger(&MenuControls::search), 1);
+    addCase("nav/N6-refused", unregistered(onScreen(&ScreenControls::adverts)),
+            trigger(&MenuControls::account), 1);
     addCase("nav/Button5-refused", unregistered(onScreen(&ScreenControls::catalog)),
             click(&CatalogControls::accountButton), 1);
     addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&ScreenControls::account)),
@@ -481,7 +484,8 @@ void registerCustomer()
     };
     addCase("clear/Button2", onScreen(&ScreenControls::customer, filledAndRegistered),
             click(&CustomerControls::clearButton));
-    addCase("clear/N4", onScreen(&ScreenControls::customer, filledAndRegistered), trigger(&MenuControls::clearCustomer));
+    addCase("clear/N4", onScreen(&ScreenControls::customer, filledAndRegistered),
+            trigger(&MenuControls::clearCustomer));
 }
 
 void registerAdverts()
@@ -512,7 +516,8 @@ void registerExit()
 {
     addCase("exit/N7-answered-no", {}, trigger(&MenuControls::exit));
     addCase("exit/N9-answered-no", {}, trigger(&MenuControls::contextExit));
-    addCase("exit/Button10-answered-no", onScreen(&ScreenControls::account), click(&AccountControls::exitButton));
+    addCase("exit/Button10-answered-no", onScreen(&ScreenControls::account),
+            click(&AccountControls::exitButton));
 }
 
 void registerFirstVisits()

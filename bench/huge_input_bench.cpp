@@ -5,8 +5,9 @@
 // (to the account with the copy of the summary, to the customer data, the
 // catalog and the adverts), "Изстии Данни", a megabyte pasted into the
 // summary by hand, then copied to the account screen, and all of the
-// account's copy copied out to the clipboard. Each is timed with the repaint it causes (posted events, layout of
-// what is shown, painting into the backing store), offscreen; the set-up
+// account's copy copied out to the clipboard. Each is timed with the repaint
+// it causes (posted events, layout of what is shown, painting into the
+// backing store), offscreen; the set-up
 // before it (the text put into the field, the steps leading to the action)
 // is untimed.
 //

@@ -31,7 +31,8 @@ struct Shop {
 const Shop kShops[] = {
     {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "Memo3", "Vadar е Магазин в Русе"},
     {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "Memo4", "Vavader е Магазин в Русе"},
-    {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "Memo5", "Сапун & гъба е Магазин в Варна"},
+    {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "Memo5",
+     "Сапун & гъба е Магазин в Варна"},
     {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "Memo6", "Чистота е Магазин в София"},
     {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "Memo7", "Пяна е Магазин в София"},
     {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "memo8", "Блясък е Магазин в София"},

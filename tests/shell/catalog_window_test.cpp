@@ -119,7 +119,8 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                 const int chosen = allNone ? 0 : -1;
                 EXPECT_EQ(ui.catalog.articles->itemIndex(), chosen);
                 EXPECT_EQ(checkedButtons(ui.catalog.articles), onlyChecked(chosen));
-                EXPECT_TRUE(ui.catalog.description->isEmpty()) << ui.catalog.description->text().toStdString();
+                EXPECT_TRUE(ui.catalog.description->isEmpty())
+                    << ui.catalog.description->text().toStdString();
                 for (size_t g = 0; g < 3; ++g) {
                     const int wanted[] = {hardDisk, ram, price};
                     EXPECT_EQ(filters()[g]->itemIndex(), wanted[g]);

@@ -73,7 +73,8 @@ TEST_P(CustomerEntry, AMissingFieldChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
-                         ::testing::Values(EntryPlace{"EnterButton", true}, EntryPlace{"EnterCustomerMenu", false},
+                         ::testing::Values(EntryPlace{"EnterButton", true},
+                                           EntryPlace{"EnterCustomerMenu", false},
                                            EntryPlace{"AdvertsRegistrationButton", false}),
                          placeName<EntryPlace>);
 

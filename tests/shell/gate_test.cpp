@@ -19,23 +19,20 @@ struct Navigation {
 };
 
 const Navigation kNavigations[] = {
-    {"AdvertsMenu", [](const FormControls& ui) -> QObject* { return ui.menu.adverts; }, "Panel1", "Panel3", nullptr},
-    {"EnterCustomerMenu", [](const FormControls& ui) -> QObject* { return ui.menu.enterCustomer; }, "Panel4", "Panel1",
-     nullptr},
-    {"AdvertsRegistrationButton", [](const FormControls& ui) -> QObject* { return ui.adverts.registrationButton; },
-     "Panel3", "Panel1", nullptr},
-    {"AccountRegistrationErrorButton",
-     [](const FormControls& ui) -> QObject* { return ui.account.registrationErrorButton; }, "Panel4", "Panel1", nullptr},
-    {"SearchMenu", [](const FormControls& ui) -> QObject* { return ui.menu.search; }, "Panel3", "Panel2",
+    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "Panel1", "Panel3", nullptr},
+    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "Panel4", "Panel1", nullptr},
+    {"AdvertsRegistrationButton", [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "Panel3",
+     "Panel1", nullptr},
+    {"AccountRegistrationErrorButton", [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; },
+     "Panel4", "Panel1", nullptr},
+    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "Panel3", "Panel2", &kNotRegistered},
+    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; }, "Panel1", "Panel2",
      &kNotRegistered},
-    {"CustomerCatalogButton", [](const FormControls& ui) -> QObject* { return ui.customer.catalogButton; }, "Panel1",
-     "Panel2", &kNotRegistered},
-    {"AccountCatalogButton", [](const FormControls& ui) -> QObject* { return ui.account.catalogButton; }, "Panel4",
-     "Panel2", &kNotRegistered},
-    {"AccountMenu", [](const FormControls& ui) -> QObject* { return ui.menu.account; }, "Panel2", "Panel4",
+    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; }, "Panel4", "Panel2",
      &kNotRegistered},
-    {"CatalogAccountButton", [](const FormControls& ui) -> QObject* { return ui.catalog.accountButton; }, "Panel2",
-     "Panel4", &kMissingData},
+    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "Panel2", "Panel4", &kNotRegistered},
+    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; }, "Panel2", "Panel4",
+     &kMissingData},
 };
 
 class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
@@ -220,7 +217,10 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 {
     registerCustomer();
     const std::pair<QAction*, const char*> moves[] = {
-        {ui.menu.search, "Panel2"}, {ui.menu.account, "Panel4"}, {ui.menu.adverts, "Panel3"}, {ui.menu.enterCustomer, "Panel1"},
+        {ui.menu.search, "Panel2"},
+        {ui.menu.account, "Panel4"},
+        {ui.menu.adverts, "Panel3"},
+        {ui.menu.enterCustomer, "Panel1"},
     };
     for (auto [from, fromScreen] : moves) {
         for (auto [to, toScreen] : moves) {

@@ -268,8 +268,9 @@ protected:
 
     Step triggerSomeCommand()
     {
-        const std::vector<QAction*> commands{ui_->menu.enterCustomer, ui_->menu.clearCustomer, ui_->menu.search, ui_->menu.account,
-                                             ui_->menu.exit, ui_->menu.adverts, ui_->menu.contextExit};
+        const std::vector<QAction*> commands{ui_->menu.enterCustomer, ui_->menu.clearCustomer, ui_->menu.search,
+                                             ui_->menu.account,       ui_->menu.exit,          ui_->menu.adverts,
+                                             ui_->menu.contextExit};
         QAction* a = pick(commands);
         Step step{QStringLiteral("menu %1 \"%2\"").arg(a->objectName(), a->text()), a};
         if (a == ui_->menu.exit || a == ui_->menu.contextExit)
@@ -371,8 +372,10 @@ protected:
 
     std::vector<Gate> gates() const
     {
-        return {{ui_->menu.search, "Panel2", &kNotRegistered},   {ui_->customer.catalogButton, "Panel2", &kNotRegistered},
-                {ui_->account.catalogButton, "Panel2", &kNotRegistered}, {ui_->menu.account, "Panel4", &kNotRegistered},
+        return {{ui_->menu.search, "Panel2", &kNotRegistered},
+                {ui_->customer.catalogButton, "Panel2", &kNotRegistered},
+                {ui_->account.catalogButton, "Panel2", &kNotRegistered},
+                {ui_->menu.account, "Panel4", &kNotRegistered},
                 {ui_->catalog.accountButton, "Panel4", &kMissingData}};
     }
 
@@ -455,9 +458,10 @@ protected:
         EXPECT_EQ(newCalls, 0u) << "a box where none belongs: "
                                 << dialogs_.calls.back().text.toStdString();
 
-        // The account summary is the customer summary's copy: written by the move there and by
-        // the user's typing, by nothing else.
-        const bool movedToAccount = step.command == ui_->menu.account || step.command == ui_->catalog.accountButton;
+        // The account summary is the customer summary's copy: written by the
+        // move there and by the user's typing, by nothing else.
+        const bool movedToAccount =
+            step.command == ui_->menu.account || step.command == ui_->catalog.accountButton;
         if (!movedToAccount && step.typedInto != ui_->account.summary) {
             EXPECT_EQ(ui_->account.summary->lines(), before.accountSummary);
         }

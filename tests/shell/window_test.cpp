@@ -189,9 +189,14 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
 TEST_F(WindowTest, EachEditBoxIsNamedByItsLabel)
 {
     const std::pair<QLabel*, QWidget*> pairs[] = {
-        {ui.customer.firstNameLabel, ui.customer.firstName}, {ui.customer.middleNameLabel, ui.customer.middleName}, {ui.customer.lastNameLabel, ui.customer.lastName},
-        {ui.customer.personalNumberLabel, ui.customer.personalNumber}, {ui.customer.addressLabel, ui.customer.address}, {ui.customer.phoneLabel, ui.customer.phone},
-        {ui.customer.cardNumberLabel, ui.customer.cardNumber}, {ui.customer.postBoxLabel, ui.customer.postBox},
+        {ui.customer.firstNameLabel, ui.customer.firstName},
+        {ui.customer.middleNameLabel, ui.customer.middleName},
+        {ui.customer.lastNameLabel, ui.customer.lastName},
+        {ui.customer.personalNumberLabel, ui.customer.personalNumber},
+        {ui.customer.addressLabel, ui.customer.address},
+        {ui.customer.phoneLabel, ui.customer.phone},
+        {ui.customer.cardNumberLabel, ui.customer.cardNumber},
+        {ui.customer.postBoxLabel, ui.customer.postBox},
     };
     for (auto [label, edit] : pairs)
         EXPECT_EQ(label->buddy(), edit) << label->text().toStdString();

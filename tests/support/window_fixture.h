@@ -67,7 +67,8 @@ protected:
     {
         ui.screens.adverts->grab();
         return QTest::qWaitFor(
-            [this] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); }, 10000);
+            [this] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); },
+            10000);
     }
 
     void choose(toolkit::ChoiceGroup* group, int index)
