@@ -52,6 +52,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -117,7 +118,7 @@ void settle()
 
 void showOnly(Window& f, QFrame* screen)
 {
-    for (QFrame* p : {f.ui.Panel1, f.ui.Panel2, f.ui.Panel3, f.ui.Panel4})
+    for (QFrame* p : f.ui.screens.all())
         p->setVisible(p == screen);
 }
 
@@ -144,8 +145,7 @@ std::unique_ptr<Window> freshWindow()
 
 std::array<QLineEdit*, 8> edits(Window& f)
 {
-    return {f.ui.Edit1, f.ui.Edit2, f.ui.Edit3, f.ui.Edit4,
-            f.ui.Edit5, f.ui.Edit6, f.ui.Edit7, f.ui.Edit8};
+    return f.ui.customer.fields();
 }
 
 void fillCustomer(Window& f, int fields = 8)
@@ -162,23 +162,23 @@ void ensureRegistered(Window& f)
     if (f.form.IsRegistered())
         return;
     fillCustomer(f);
-    f.ui.Button1->click();
+    f.ui.customer.enterButton->click();
 }
 
-void unregister(Window& f) { f.ui.Button2->click(); }
+void unregister(Window& f) { f.ui.customer.clearButton->click(); }
 
 // Puts the catalog back to its full list with no choices.
 void fullCatalog(Window& f)
 {
-    f.ui.Button4->click();
+    f.ui.catalog.clearButton->click();
 }
 
 void addPurchases(Window& f, int count)
 {
     fullCatalog(f);
     for (int i = 0; i < count; ++i) {
-        f.ui.RadioGroup4->setItemIndex(i % 8);
-        f.ui.Button3->click();
+        f.ui.catalog.articles->setItemIndex(i % 8);
+        f.ui.catalog.addButton->click();
     }
 }
 
@@ -301,25 +301,36 @@ void clickOnScreen(QAbstractButton* button)
     button->click();
 }
 
-Step click(QPushButton* FormControls::*button)
+// The screen's controls a member pointer such as &CatalogControls::searchButton
+// belongs to.
+template <class Group>
+Group& groupOf(Window& f)
 {
-    return [button](Window& f) { clickOnScreen(f.ui.*button); };
+    return std::get<Group&>(std::tie(f.ui.screens, f.ui.customer, f.ui.catalog, f.ui.adverts,
+                                     f.ui.account, f.ui.menu));
 }
 
-Step chooseItem(toolkit::ChoiceGroup* FormControls::*group, int index)
+template <class Group>
+Step click(QPushButton* Group::*button)
 {
-    return [group, index](Window& f) { clickOnScreen((f.ui.*group)->button(index)); };
+    return [button](Window& f) { clickOnScreen(groupOf<Group>(f).*button); };
 }
 
-Step trigger(QAction* FormControls::*action)
+template <class Group>
+Step chooseItem(toolkit::ChoiceGroup* Group::*group, int index)
 {
-    return [action](Window& f) { (f.ui.*action)->trigger(); };
+    return [group, index](Window& f) { clickOnScreen((groupOf<Group>(f).*group)->button(index)); };
 }
 
-Step onScreen(QFrame* FormControls::*screen, Step more = {})
+Step trigger(QAction* MenuControls::*action)
+{
+    return [action](Window& f) { (f.ui.menu.*action)->trigger(); };
+}
+
+Step onScreen(QFrame* ScreenControls::*screen, Step more = {})
 {
     return [screen, more](Window& f) {
-        showOnly(f, f.ui.*screen);
+        showOnly(f, f.ui.screens.*screen);
         if (more)
             more(f);
     };
@@ -333,13 +344,13 @@ void registerCatalog()
             for (int price = -1; price <= 3; ++price) {
                 const std::string name = "search/hd=" + std::to_string(hd) + ",ram="
                     + std::to_string(ram) + ",price=" + std::to_string(price);
-                addCase(name, onScreen(&FormControls::Panel2, [=](Window& f) {
+                addCase(name, onScreen(&ScreenControls::catalog, [=](Window& f) {
                             fullCatalog(f);
-                            f.ui.RadioGroup1->setItemIndex(hd);
-                            f.ui.RadioGroup2->setItemIndex(ram);
-                            f.ui.RadioGroup3->setItemIndex(price);
+                            f.ui.catalog.hardDisk->setItemIndex(hd);
+                            f.ui.catalog.ram->setItemIndex(ram);
+                            f.ui.catalog.priceRange->setItemIndex(price);
                         }),
-                        click(&FormControls::Button6));
+                        click(&CatalogControls::searchButton));
             }
         }
     }
@@ -347,8 +358,8 @@ void registerCatalog()
     // Every description from the full list.
     for (int i = 0; i < 8; ++i) {
         addCase("description/full-list/item" + std::to_string(i),
-                onScreen(&FormControls::Panel2, fullCatalog),
-                chooseItem(&FormControls::RadioGroup4, i));
+                onScreen(&ScreenControls::catalog, fullCatalog),
+                chooseItem(&CatalogControls::articles, i));
     }
     // The descriptions whose first line depends on the place in a narrowed
     // list: the first cell that puts "Компютър 5" first and the first that
@@ -369,48 +380,48 @@ void registerCatalog()
                     found = true;
                     const std::string name = "description/narrowed/"
                         + s.article.right(1).toStdString() + "@" + std::to_string(s.index);
-                    addCase(name, onScreen(&FormControls::Panel2, [=](Window& f) {
+                    addCase(name, onScreen(&ScreenControls::catalog, [=](Window& f) {
                                 fullCatalog(f);
-                                f.ui.RadioGroup1->setItemIndex(hd);
-                                f.ui.RadioGroup2->setItemIndex(ram);
-                                f.ui.RadioGroup3->setItemIndex(price);
-                                f.ui.Button6->click();
+                                f.ui.catalog.hardDisk->setItemIndex(hd);
+                                f.ui.catalog.ram->setItemIndex(ram);
+                                f.ui.catalog.priceRange->setItemIndex(price);
+                                f.ui.catalog.searchButton->click();
                             }),
-                            chooseItem(&FormControls::RadioGroup4, s.index));
+                            chooseItem(&CatalogControls::articles, s.index));
                 }
             }
         }
     }
 
-    addCase("clear/Button4", onScreen(&FormControls::Panel2, [](Window& f) {
+    addCase("clear/Button4", onScreen(&ScreenControls::catalog, [](Window& f) {
                 fullCatalog(f);
-                f.ui.RadioGroup1->setItemIndex(0);
-                f.ui.Button6->click();
-                f.ui.RadioGroup4->button(0)->click();
+                f.ui.catalog.hardDisk->setItemIndex(0);
+                f.ui.catalog.searchButton->click();
+                f.ui.catalog.articles->button(0)->click();
             }),
-            click(&FormControls::Button4));
+            click(&CatalogControls::clearButton));
 }
 
 void registerPurchases()
 {
     for (int i = 0; i < 8; ++i) {
-        addCase("add/item" + std::to_string(i), onScreen(&FormControls::Panel2, [i](Window& f) {
+        addCase("add/item" + std::to_string(i), onScreen(&ScreenControls::catalog, [i](Window& f) {
                     // Keep the purchase list at a realistic length.
-                    if (f.ui.ListBox1->count() > 200)
-                        f.ui.Button9->click();
+                    if (f.ui.account.purchases->count() > 200)
+                        f.ui.account.returnButton->click();
                     fullCatalog(f);
-                    f.ui.RadioGroup4->setItemIndex(i);
+                    f.ui.catalog.articles->setItemIndex(i);
                 }),
-                click(&FormControls::Button3));
+                click(&CatalogControls::addButton));
     }
-    addCase("bill/Button8", onScreen(&FormControls::Panel4, [](Window& f) {
-                if (f.ui.ListBox1->count() == 0)
+    addCase("bill/Button8", onScreen(&ScreenControls::account, [](Window& f) {
+                if (f.ui.account.purchases->count() == 0)
                     addPurchases(f, 3);
-                f.ui.Label12->clear();
+                f.ui.account.bill->clear();
             }),
-            click(&FormControls::Button8));
-    addCase("return/Button9", onScreen(&FormControls::Panel4, [](Window& f) { addPurchases(f, 5); }),
-            click(&FormControls::Button9));
+            click(&AccountControls::billButton));
+    addCase("return/Button9", onScreen(&ScreenControls::account, [](Window& f) { addPurchases(f, 5); }),
+            click(&AccountControls::returnButton));
 }
 
 void registerNavigation()
@@ -427,69 +438,73 @@ void registerNavigation()
             more(f);
         };
     };
-    addCase("nav/N8-adverts-from-catalog", onScreen(&FormControls::Panel2), trigger(&FormControls::N8));
-    addCase("nav/N3-registration-from-adverts", onScreen(&FormControls::Panel3, [](Window& f) {
+    addCase("nav/N8-adverts-from-catalog", onScreen(&ScreenControls::catalog),
+            trigger(&MenuControls::adverts));
+    addCase("nav/N3-registration-from-adverts", onScreen(&ScreenControls::adverts, [](Window& f) {
                 fillCustomer(f, 0);
             }),
-            trigger(&FormControls::N3));
+            trigger(&MenuControls::enterCustomer));
     addCase("nav/Button12-registration-from-adverts",
-            onScreen(&FormControls::Panel3, [](Window& f) { fillCustomer(f, 0); }),
-            click(&FormControls::Button12));
-    addCase("nav/N5-catalog-from-adverts", registered(onScreen(&FormControls::Panel3)),
-            trigger(&FormControls::N5));
-    addCase("nav/Button7-catalog-from-customer", registered(onScreen(&FormControls::Panel1)),
-            click(&FormControls::Button7));
-    addCase("nav/Button13-catalog-from-account", registered(onScreen(&FormControls::Panel4)),
-            click(&FormControls::Button13));
-    addCase("nav/N6-account-from-catalog", registered(onScreen(&FormControls::Panel2)),
-            trigger(&FormControls::N6));
-    addCase("nav/Button5-account-from-catalog", registered(onScreen(&FormControls::Panel2)),
-            click(&FormControls::Button5));
-    addCase("nav/N5-refused", unregistered(onScreen(&FormControls::Panel3)), trigger(&FormControls::N5), 1);
-    addCase("nav/N6-refused", unregistered(onScreen(&FormControls::Panel3)), trigger(&FormControls::N6), 1);
-    addCase("nav/Button5-refused", unregistered(onScreen(&FormControls::Panel2)),
-            click(&FormControls::Button5), 1);
-    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&FormControls::Panel4)),
-            click(&FormControls::Button11));
+            onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f, 0); }),
+            click(&AdvertsControls::registrationButton));
+    addCase("nav/N5-catalog-from-adverts", registered(onScreen(&ScreenControls::adverts)),
+            trigger(&MenuControls::search));
+    addCase("nav/Button7-catalog-from-customer", registered(onScreen(&ScreenControls::customer)),
+            click(&CustomerControls::catalogButton));
+    addCase("nav/Button13-catalog-from-account", registered(onScreen(&ScreenControls::account)),
+            click(&AccountControls::catalogButton));
+    addCase("nav/N6-account-from-catalog", registered(onScreen(&ScreenControls::catalog)),
+            trigger(&MenuControls::account));
+    addCase("nav/Button5-account-from-catalog", registered(onScreen(&ScreenControls::catalog)),
+            click(&CatalogControls::accountButton));
+    addCase("nav/N5-refused", unregistered(onScreen(&ScreenControls::adverts)),
+            trigger(&MenuControls::search), 1);
+    addCase("nav/N6-refused", unregistered(onScreen(&ScreenControls::adverts)),
+            trigger(&MenuControls::account), 1);
+    addCase("nav/Button5-refused", unregistered(onScreen(&ScreenControls::catalog)),
+            click(&CatalogControls::accountButton), 1);
+    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&ScreenControls::account)),
+            click(&AccountControls::registrationErrorButton));
 }
 
 void registerCustomer()
 {
-    addCase("entry/Button1-all-fields", onScreen(&FormControls::Panel1, [](Window& f) {
+    addCase("entry/Button1-all-fields", onScreen(&ScreenControls::customer, [](Window& f) {
                 fillCustomer(f);
             }),
-            click(&FormControls::Button1));
-    addCase("entry/N3-all-fields", onScreen(&FormControls::Panel3, [](Window& f) { fillCustomer(f); }),
-            trigger(&FormControls::N3));
+            click(&CustomerControls::enterButton));
+    addCase("entry/N3-all-fields", onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f); }),
+            trigger(&MenuControls::enterCustomer));
     addCase("entry/Button1-field-missing",
-            onScreen(&FormControls::Panel1, [](Window& f) { fillCustomer(f, 7); }),
-            click(&FormControls::Button1), 1);
+            onScreen(&ScreenControls::customer, [](Window& f) { fillCustomer(f, 7); }),
+            click(&CustomerControls::enterButton), 1);
     auto filledAndRegistered = [](Window& f) {
         ensureRegistered(f);
         fillCustomer(f);
     };
-    addCase("clear/Button2", onScreen(&FormControls::Panel1, filledAndRegistered),
-            click(&FormControls::Button2));
-    addCase("clear/N4", onScreen(&FormControls::Panel1, filledAndRegistered), trigger(&FormControls::N4));
+    addCase("clear/Button2", onScreen(&ScreenControls::customer, filledAndRegistered),
+            click(&CustomerControls::clearButton));
+    addCase("clear/N4", onScreen(&ScreenControls::customer, filledAndRegistered),
+            trigger(&MenuControls::clearCustomer));
 }
 
 void registerAdverts()
 {
     struct Shop {
-        toolkit::ChoiceGroup* FormControls::*group;
+        toolkit::ChoiceGroup* AdvertsControls::*group;
         int index;
         const char* name;
     };
     const Shop shops[] = {
-        {&FormControls::RadioGroup5, 0, "RadioGroup5/0"}, {&FormControls::RadioGroup5, 1, "RadioGroup5/1"},
-        {&FormControls::RadioGroup6, 0, "RadioGroup6/0"}, {&FormControls::RadioGroup7, 0, "RadioGroup7/0"},
-        {&FormControls::RadioGroup7, 1, "RadioGroup7/1"}, {&FormControls::RadioGroup7, 2, "RadioGroup7/2"},
+        {&AdvertsControls::ruse, 0, "RadioGroup5/0"}, {&AdvertsControls::ruse, 1, "RadioGroup5/1"},
+        {&AdvertsControls::varna, 0, "RadioGroup6/0"}, {&AdvertsControls::sofia, 0, "RadioGroup7/0"},
+        {&AdvertsControls::sofia, 1, "RadioGroup7/1"}, {&AdvertsControls::sofia, 2, "RadioGroup7/2"},
     };
     for (const Shop& shop : shops) {
-        addCase(std::string("shop/") + shop.name, onScreen(&FormControls::Panel3, [shop](Window& f) {
+        addCase(std::string("shop/") + shop.name, onScreen(&ScreenControls::adverts, [shop](Window& f) {
                     // Another shop is shown before the click.
                     toolkit::ChoiceGroup* other =
-                        shop.group == &FormControls::RadioGroup6 ? f.ui.RadioGroup5 : f.ui.RadioGroup6;
+                        shop.group == &AdvertsControls::varna ? f.ui.adverts.ruse : f.ui.adverts.varna;
                     other->setItemIndex(-1);
                     other->button(0)->click();
                 }),
@@ -499,24 +514,25 @@ void registerAdverts()
 
 void registerExit()
 {
-    addCase("exit/N7-answered-no", {}, trigger(&FormControls::N7));
-    addCase("exit/N9-answered-no", {}, trigger(&FormControls::N9));
-    addCase("exit/Button10-answered-no", onScreen(&FormControls::Panel4), click(&FormControls::Button10));
+    addCase("exit/N7-answered-no", {}, trigger(&MenuControls::exit));
+    addCase("exit/N9-answered-no", {}, trigger(&MenuControls::contextExit));
+    addCase("exit/Button10-answered-no", onScreen(&ScreenControls::account),
+            click(&AccountControls::exitButton));
 }
 
 void registerFirstVisits()
 {
     auto registered = [](Window& f) { ensureRegistered(f); };
-    addFirstVisit("N5-catalog", registered, trigger(&FormControls::N5));
-    addFirstVisit("N6-account", registered, trigger(&FormControls::N6));
-    addFirstVisit("N3-registration", {}, trigger(&FormControls::N3));
-    addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&FormControls::RadioGroup5, 0));
+    addFirstVisit("N5-catalog", registered, trigger(&MenuControls::search));
+    addFirstVisit("N6-account", registered, trigger(&MenuControls::account));
+    addFirstVisit("N3-registration", {}, trigger(&MenuControls::enterCustomer));
+    addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&AdvertsControls::ruse, 0));
     addFirstVisit("description-item0",
                   [](Window& f) {
                       ensureRegistered(f);
-                      f.ui.N5->trigger();
+                      f.ui.menu.search->trigger();
                   },
-                  chooseItem(&FormControls::RadioGroup4, 0));
+                  chooseItem(&CatalogControls::articles, 0));
 }
 
 void printSlowest(const bench::ResultTable& table)

@@ -1,11 +1,13 @@
 // A megabyte of text in one field or memo, and every user action on it
 // through the window: typing one more character into the field, "Въведи
-// данни" (Button1: the summary written into memo1, the fields emptied),
-// typing one more character into memo1, the moves between the screens (N6
-// with the copy of memo1 into memo9, N3, N5, N8), "Изстии Данни" (Button2),
-// a megabyte pasted into memo1 by hand, then copied to the account screen,
-// and all of memo9 copied out to the clipboard. Each is timed with the repaint it causes (posted events, layout of
-// what is shown, painting into the backing store), offscreen; the set-up
+// данни" (the customer summary written, the fields emptied), typing one more
+// character into the summary, the moves between the screens from the menu
+// (to the account with the copy of the summary, to the customer data, the
+// catalog and the adverts), "Изстии Данни", a megabyte pasted into the
+// summary by hand, then copied to the account screen, and all of the
+// account's copy copied out to the clipboard. Each is timed with the repaint
+// it causes (posted events, layout of what is shown, painting into the
+// backing store), offscreen; the set-up
 // before it (the text put into the field, the steps leading to the action)
 // is untimed.
 //
@@ -137,7 +139,7 @@ QString unbrokenRun(qsizetype size)
 
 std::array<QLineEdit*, 8> edits()
 {
-    return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4, ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8};
+    return ui.customer.fields();
 }
 
 // The customer screen with no summary and a short customer in the fields,
@@ -147,8 +149,8 @@ void fillWith(int field, const QString& big)
     static const std::array<const char16_t*, 8> values {
         u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
         u"4111111111111111", u"12"};
-    ui.N3->trigger();
-    ui.Button2->click();
+    ui.menu.enterCustomer->trigger();
+    ui.customer.clearButton->click();
     for (int i = 0; i < 8; ++i)
         edits()[size_t(i)]->setText(i == field ? big : QString::fromUtf16(values[size_t(i)]));
     settle();
@@ -164,7 +166,7 @@ void typeOneCharacter(QWidget* widget)
     QCoreApplication::sendEvent(widget, &release);
 }
 
-// The cursor of memo1 at the end of the line that holds the long text (the
+// The cursor of a memo at the end of the line that holds the long text (the
 // user clicks there to type on).
 void putCursorAfterLongLine(toolkit::Memo* memo)
 {
@@ -207,29 +209,29 @@ void prepare(Action action, int field, const QString& big)
         return;
     case Action::PasteIntoMemo1:
     case Action::CopyPastedToAccount:
-        ui.memo1->setFocus();
+        ui.customer.summary->setFocus();
         settle();
         if (action == Action::CopyPastedToAccount) {
-            ui.memo1->insertPlainText(big);
+            ui.customer.summary->insertPlainText(big);
             settle();
         }
         return;
     default:
         break;
     }
-    ui.Button1->click();
+    ui.customer.enterButton->click();
     settle();
     if (action == Action::TypeInMemo1) {
-        putCursorAfterLongLine(ui.memo1);
+        putCursorAfterLongLine(ui.customer.summary);
         settle();
         return;
     }
     if (action == Action::CopyToAccount || action == Action::ToCatalog)
         return;
-    ui.N6->trigger();
+    ui.menu.account->trigger();
     settle();
     if (action == Action::Clear) {
-        ui.N3->trigger();
+        ui.menu.enterCustomer->trigger();
         settle();
     }
 }
@@ -243,33 +245,33 @@ void act(Action action, int field, const QString& big)
         typeOneCharacter(edits()[size_t(field)]);
         break;
     case Action::Enter:
-        ui.Button1->click();
+        ui.customer.enterButton->click();
         break;
     case Action::TypeInMemo1:
-        typeOneCharacter(ui.memo1);
+        typeOneCharacter(ui.customer.summary);
         break;
     case Action::CopyToAccount:
     case Action::CopyPastedToAccount:
-        ui.N6->trigger();
+        ui.menu.account->trigger();
         break;
     case Action::BackToCustomer:
-        ui.N3->trigger();
+        ui.menu.enterCustomer->trigger();
         break;
     case Action::ToCatalog:
-        ui.N5->trigger();
+        ui.menu.search->trigger();
         break;
     case Action::ToAdverts:
-        ui.N8->trigger();
+        ui.menu.adverts->trigger();
         break;
     case Action::Clear:
-        ui.Button2->click();
+        ui.customer.clearButton->click();
         break;
     case Action::PasteIntoMemo1:
-        ui.memo1->insertPlainText(big);
+        ui.customer.summary->insertPlainText(big);
         break;
     case Action::CopyOutOfMemo9:
-        ui.memo9->selectAll();
-        ui.memo9->copy();
+        ui.account.summary->selectAll();
+        ui.account.summary->copy();
         // What a paste into another program asks the clipboard for.
         copiedOut = QGuiApplication::clipboard()->text();
         break;
@@ -288,24 +290,24 @@ std::string checkDone(Action action, const QString& big)
                    : "the character was not typed";
     case Action::Enter:
     case Action::BackToCustomer:
-        return form->IsRegistered() && ui.Panel1->isVisible() ? "" : "the summary is not shown";
+        return form->IsRegistered() && ui.screens.customer->isVisible() ? "" : "the summary is not shown";
     case Action::TypeInMemo1:
-        return ui.memo1->text().contains(u'я') ? "" : "the character was not typed";
+        return ui.customer.summary->text().contains(u'я') ? "" : "the character was not typed";
     case Action::CopyToAccount:
     case Action::CopyPastedToAccount:
-        return ui.Panel4->isVisible() && ui.memo9->text() == ui.memo1->text()
+        return ui.screens.account->isVisible() && ui.account.summary->text() == ui.customer.summary->text()
                    ? ""
                    : "the account screen does not show the copy";
     case Action::ToCatalog:
-        return ui.Panel2->isVisible() ? "" : "the catalog is not shown";
+        return ui.screens.catalog->isVisible() ? "" : "the catalog is not shown";
     case Action::ToAdverts:
-        return ui.Panel3->isVisible() ? "" : "the adverts are not shown";
+        return ui.screens.adverts->isVisible() ? "" : "the adverts are not shown";
     case Action::Clear:
-        return ui.memo1->isEmpty() ? "" : "memo1 was not emptied";
+        return ui.customer.summary->isEmpty() ? "" : "memo1 was not emptied";
     case Action::PasteIntoMemo1:
-        return ui.memo1->text() == big ? "" : "memo1 does not hold the pasted text";
+        return ui.customer.summary->text() == big ? "" : "memo1 does not hold the pasted text";
     case Action::CopyOutOfMemo9:
-        return copiedOut == ui.memo1->text() ? "" : "the copy out of memo9 is not the summary";
+        return copiedOut == ui.customer.summary->text() ? "" : "the copy out of memo9 is not the summary";
     }
     return "";
 }

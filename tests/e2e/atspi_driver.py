@@ -28,6 +28,10 @@ SAMPLE_CUSTOMER = {
     "Номер на кредитна карта": "4111111111111111", "Пощенска кутия номер": "12",
 }
 
+# The texts of the program's boxes, as the shop wrote them down.
+NOT_REGISTERED = "Не сте добавен към регистрираните"
+EXIT_QUESTION = "Сигурни ли сте, че искате да излезете?"
+
 
 class DriverError(AssertionError):
     pass

@@ -7,7 +7,7 @@ are waited for, and the run ends with the exit question answered Yes."""
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
-from atspi_driver import App, DriverError, check, run
+from atspi_driver import EXIT_QUESTION, App, DriverError, check, run
 
 KEY_F10, KEY_ESCAPE, KEY_DOWN, KEY_RIGHT, KEY_RETURN = 0xFFC7, 0xFF1B, 0xFF54, 0xFF53, 0xFF0D
 
@@ -157,7 +157,7 @@ def main():
         app.find(pyatspi.ROLE_MENU_ITEM, "Изход", showing=False), pyatspi.STATE_FOCUSED))
     key(KEY_RETURN)
     caption, text, box = app.box()
-    check("Сигурни ли сте, че искате да излезете?" in text, f"question says {text!r}")
+    check(EXIT_QUESTION in text, f"question says {text!r}")
     app.answer(box, "No")
     activate_window(app)  # a window manager gives the window back its activation
     app.eventually("the focus back on 'Сапун & Гъба' after the box",

@@ -4,7 +4,7 @@ and the exit question answered Yes."""
 
 import pyatspi
 
-from atspi_driver import App, check, run
+from atspi_driver import EXIT_QUESTION, NOT_REGISTERED, App, check, run
 
 SUMMARY_FIRST = "Данни На Потребителя"
 
@@ -26,7 +26,7 @@ def main(check_box=None):
     app.menu("Сметка", opens_box=True)
     caption, text, box = app.box()
     check(caption == "magazin", f"box caption is {caption!r}")
-    check("Не сте добавен към регистрираните" in text, f"refusal box says {text!r}")
+    check(NOT_REGISTERED in text, f"refusal box says {text!r}")
     if check_box:
         check_box(caption)
     app.answer(box, "OK")
@@ -64,7 +64,7 @@ def main(check_box=None):
     app.menu("Изход", opens_box=True)
     caption, text, box = app.box()
     check(caption == "magazin", f"question caption is {caption!r}")
-    check("Сигурни ли сте, че искате да излезете?" in text, f"question says {text!r}")
+    check(EXIT_QUESTION in text, f"question says {text!r}")
     if check_box:
         check_box(caption)
     app.answer(box, "Yes")

@@ -43,35 +43,35 @@ TEST_F(WindowTest, EveryOperableControlHasARoleAndAName)
 
 TEST_F(WindowTest, LabelsNameTheirControls)
 {
-    EXPECT_EQ(accessibleName(ui.Edit1), QStringLiteral("Име"));
-    EXPECT_EQ(accessibleName(ui.Edit7), QStringLiteral("Номер на кредитна карта"));
-    EXPECT_EQ(accessibleName(ui.Edit8), QStringLiteral("Пощенска кутия номер"));
-    EXPECT_EQ(accessibleName(ui.memo9), QStringLiteral("Данни за потребителя"));
-    EXPECT_EQ(accessibleName(ui.ListBox1), QStringLiteral("Покупки"));
+    EXPECT_EQ(accessibleName(ui.customer.firstName), QStringLiteral("Име"));
+    EXPECT_EQ(accessibleName(ui.customer.cardNumber), QStringLiteral("Номер на кредитна карта"));
+    EXPECT_EQ(accessibleName(ui.customer.postBox), QStringLiteral("Пощенска кутия номер"));
+    EXPECT_EQ(accessibleName(ui.account.summary), QStringLiteral("Данни за потребителя"));
+    EXPECT_EQ(accessibleName(ui.account.purchases), QStringLiteral("Покупки"));
 }
 
 TEST_F(WindowTest, AdvertMemosNameTheirShop)
 {
-    EXPECT_EQ(accessibleName(ui.Memo3), QStringLiteral("Описание на магазин Vadar"));
-    EXPECT_EQ(accessibleName(ui.Memo5), QStringLiteral("Описание на магазин Сапун & Гъба"));
-    EXPECT_EQ(accessibleName(ui.memo8), QStringLiteral("Описание на магазин Блясък"));
+    EXPECT_EQ(accessibleName(ui.adverts.vadar), QStringLiteral("Описание на магазин Vadar"));
+    EXPECT_EQ(accessibleName(ui.adverts.sapunAndGaba), QStringLiteral("Описание на магазин Сапун & Гъба"));
+    EXPECT_EQ(accessibleName(ui.adverts.blyasak), QStringLiteral("Описание на магазин Блясък"));
 }
 
 TEST_F(WindowTest, ChoiceItemsAreRadioButtonsNamedByTheirText)
 {
-    EXPECT_EQ(accessibleRole(ui.RadioGroup4->button(0)), QAccessible::RadioButton);
-    EXPECT_EQ(accessibleName(ui.RadioGroup4->button(0)), QStringLiteral("Компютър 1"));
-    EXPECT_EQ(accessibleName(ui.RadioGroup5), QStringLiteral("Русе"));
+    EXPECT_EQ(accessibleRole(ui.catalog.articles->button(0)), QAccessible::RadioButton);
+    EXPECT_EQ(accessibleName(ui.catalog.articles->button(0)), QStringLiteral("Компютър 1"));
+    EXPECT_EQ(accessibleName(ui.adverts.ruse), QStringLiteral("Русе"));
 }
 
 TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
 {
-    ui.RadioGroup5->button(0)->setFocus();
-    QTest::keyClick(ui.RadioGroup5->button(0), Qt::Key_Space);
-    EXPECT_FALSE(ui.Memo3->isHidden());
-    QTest::keyClick(ui.RadioGroup5->button(0), Qt::Key_Down);
-    EXPECT_TRUE(ui.Memo3->isHidden());
-    EXPECT_FALSE(ui.Memo4->isHidden());
+    ui.adverts.ruse->button(0)->setFocus();
+    QTest::keyClick(ui.adverts.ruse->button(0), Qt::Key_Space);
+    EXPECT_FALSE(ui.adverts.vadar->isHidden());
+    QTest::keyClick(ui.adverts.ruse->button(0), Qt::Key_Down);
+    EXPECT_TRUE(ui.adverts.vadar->isHidden());
+    EXPECT_FALSE(ui.adverts.vavader->isHidden());
 }
 
 // Alt alone and F10 open the menu bar from the keyboard, with its first menu
@@ -94,10 +94,10 @@ class MenuBarFromTheKeyboard : public WindowTest, public ::testing::WithParamInt
 
 TEST_P(MenuBarFromTheKeyboard, OpensTheMenuBar)
 {
-    ui.Button12->setFocus();
-    GetParam().press(ui.Button12);
-    EXPECT_EQ(ui.MainMenu1->activeAction(), ui.N1->menuAction());
-    QTest::keyClick(ui.MainMenu1, Qt::Key_Escape);
+    ui.adverts.registrationButton->setFocus();
+    GetParam().press(ui.adverts.registrationButton);
+    EXPECT_EQ(ui.menu.bar->activeAction(), ui.menu.start->menuAction());
+    QTest::keyClick(ui.menu.bar, Qt::Key_Escape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuBarFromTheKeyboard, ::testing::ValuesIn(kMenuBarKeys),

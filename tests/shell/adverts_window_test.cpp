@@ -21,20 +21,21 @@ namespace {
 // One shop: where the user chooses it and the description it brings up.
 struct Shop {
     const char* name; // the item text, as the user reads it
-    toolkit::ChoiceGroup* FormControls::*group;
+    toolkit::ChoiceGroup* AdvertsControls::*group;
     int index;
-    toolkit::Memo* FormControls::*memo;
+    toolkit::Memo* AdvertsControls::*memo;
     const char* memoName;
     const char* firstLine; // says which shop the shown text is about
 };
 
 const Shop kShops[] = {
-    {"Vadar", &FormControls::RadioGroup5, 0, &FormControls::Memo3, "Memo3", "Vadar е Магазин в Русе"},
-    {"Vavader", &FormControls::RadioGroup5, 1, &FormControls::Memo4, "Memo4", "Vavader е Магазин в Русе"},
-    {"Сапун & Гъба", &FormControls::RadioGroup6, 0, &FormControls::Memo5, "Memo5", "Сапун & гъба е Магазин в Варна"},
-    {"Чистота", &FormControls::RadioGroup7, 0, &FormControls::Memo6, "Memo6", "Чистота е Магазин в София"},
-    {"Пяна", &FormControls::RadioGroup7, 1, &FormControls::Memo7, "Memo7", "Пяна е Магазин в София"},
-    {"Блясък ", &FormControls::RadioGroup7, 2, &FormControls::memo8, "memo8", "Блясък е Магазин в София"},
+    {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "Memo3", "Vadar е Магазин в Русе"},
+    {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "Memo4", "Vavader е Магазин в Русе"},
+    {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "Memo5",
+     "Сапун & гъба е Магазин в Варна"},
+    {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "Memo6", "Чистота е Магазин в София"},
+    {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "Memo7", "Пяна е Магазин в София"},
+    {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "memo8", "Блясък е Магазин в София"},
 };
 
 const Shop& shop(const char* name)
@@ -83,25 +84,15 @@ std::string displayed(const QString& caption)
 
 class AdvertsWindowTest : public WindowTest {
 protected:
-    std::array<toolkit::ChoiceGroup*, 3> cities() const
-    {
-        return {ui.RadioGroup5, ui.RadioGroup6, ui.RadioGroup7};
-    }
+    toolkit::Memo* memoOf(const Shop& s) const { return ui.adverts.*s.memo; }
 
-    std::array<toolkit::Memo*, 6> memos() const
-    {
-        return {ui.Memo3, ui.Memo4, ui.Memo5, ui.Memo6, ui.Memo7, ui.memo8};
-    }
-
-    toolkit::Memo* memoOf(const Shop& s) const { return ui.*s.memo; }
-
-    void chooseShop(const Shop& s) { choose(ui.*s.group, s.index); }
+    void chooseShop(const Shop& s) { choose(ui.adverts.*s.group, s.index); }
 
     // The chosen items of all three groups, by the groups' indices.
     Names chosenShops() const
     {
         Names out;
-        for (auto* g : cities()) {
+        for (auto* g : ui.adverts.cities()) {
             if (g->itemIndex() != -1)
                 out.push_back(str(g->itemText(g->itemIndex())));
         }
@@ -112,7 +103,7 @@ protected:
     Names checkedButtons() const
     {
         Names out;
-        for (auto* g : cities()) {
+        for (auto* g : ui.adverts.cities()) {
             for (int i = 0; i < g->count(); ++i) {
                 if (g->button(i)->isChecked())
                     out.push_back(str(g->itemText(i)));
@@ -124,7 +115,7 @@ protected:
     Names shownMemos() const
     {
         Names out;
-        for (auto* m : memos()) {
+        for (auto* m : ui.adverts.descriptions()) {
             if (!m->isHidden())
                 out.push_back(str(m->objectName()));
         }
@@ -134,10 +125,10 @@ protected:
     AdvertsState state() const
     {
         AdvertsState st;
-        for (auto* g : cities())
+        for (auto* g : ui.adverts.cities())
             st.chosen.push_back(g->itemIndex());
         st.shownMemos = shownMemos();
-        for (auto* m : memos())
+        for (auto* m : ui.adverts.descriptions())
             st.texts.push_back(str(m->text()));
         return st;
     }
@@ -156,7 +147,7 @@ protected:
         EXPECT_EQ(str(memo->lines().value(0)), s.firstLine);
         // Nothing else on the screen covers any part of it.
         Names covering;
-        for (auto* w : ui.Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (auto* w : ui.screens.adverts->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (w != memo && !w->isHidden() && w->geometry().intersects(memo->geometry()))
                 covering.push_back(str(w->objectName()));
         }
@@ -177,13 +168,13 @@ protected:
 TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
 {
     for (const Shop& s : kShops) {
-        toolkit::ChoiceGroup* g = ui.*s.group;
+        toolkit::ChoiceGroup* g = ui.adverts.*s.group;
         EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.memoName;
         EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.memoName;
     }
-    EXPECT_EQ(ui.RadioGroup5->count(), 2);
-    EXPECT_EQ(ui.RadioGroup6->count(), 1);
-    EXPECT_EQ(ui.RadioGroup7->count(), 3);
+    EXPECT_EQ(ui.adverts.ruse->count(), 2);
+    EXPECT_EQ(ui.adverts.varna->count(), 1);
+    EXPECT_EQ(ui.adverts.sofia->count(), 3);
 }
 
 TEST_F(AdvertsWindowTest, AtStartNoShopIsChosenAndNoDescriptionShown)
@@ -258,22 +249,22 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         const char* to;
     };
     const Trip trips[] = {
-        {"Button12", "Пяна", [this] { click(ui.Button12); }, "Panel1"},
-        {"N3", "Vadar", [this] { trigger(ui.N3); }, "Panel1"},
-        {"N5 refused", "Сапун & Гъба", [this] { trigger(ui.N5); }, "Panel1"},
-        {"register, N5, N6", "Блясък ",
+        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); }, "Panel1"},
+        {"enter-customer menu", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "Panel1"},
+        {"search menu, refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "Panel1"},
+        {"register, search menu, account menu", "Блясък ",
          [this] {
              registerCustomer();
-             trigger(ui.N5);
-             trigger(ui.N6);
+             trigger(ui.menu.search);
+             trigger(ui.menu.account);
         },
          "Panel4"},
-        {"N5 registered", "Vavader", [this] { trigger(ui.N5); }, "Panel2"},
+        {"search menu, registered", "Vavader", [this] { trigger(ui.menu.search); }, "Panel2"},
     };
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.name);
         const Shop& s = shop(trip.shop);
-        trigger(ui.N8);
+        trigger(ui.menu.adverts);
         chooseShop(s);
         typeAtEnd(memoOf(s), QStringLiteral(" Отворено"));
         const AdvertsState before = state();
@@ -283,7 +274,7 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         EXPECT_FALSE(memoOf(s)->isVisible()); // it went with its screen
         EXPECT_EQ(state(), before);
 
-        trigger(ui.N8);
+        trigger(ui.menu.adverts);
         EXPECT_EQ(state(), before);
         expectOnly(s);
         EXPECT_TRUE(memoOf(s)->text().endsWith(QStringLiteral(" Отворено")));
@@ -333,11 +324,11 @@ TEST_F(AdvertsWindowTest, EveryDescriptionIsItsShopsLines)
 
 TEST_F(AdvertsWindowTest, VavaderHasAnEmptyNinthLine)
 {
-    const QStringList lines = ui.Memo4->lines();
+    const QStringList lines = ui.adverts.vavader->lines();
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(str(lines[8]), "");
     EXPECT_EQ(str(lines[7]), "най-ниски цени");
-    EXPECT_TRUE(ui.Memo4->text().endsWith(QStringLiteral("цени\n")));
+    EXPECT_TRUE(ui.adverts.vavader->text().endsWith(QStringLiteral("цени\n")));
 }
 
 // ---- The keyboard ------------------------------------------------------------------
@@ -352,10 +343,10 @@ TEST_F(AdvertsWindowTest, ArrowKeysMoveTheChoiceAndSwitchTheDescription)
     };
 
     chooseShop(shop("Чистота"));
-    ASSERT_EQ(QApplication::focusWidget(), ui.RadioGroup7->button(0));
+    ASSERT_EQ(QApplication::focusWidget(), ui.adverts.sofia->button(0));
     press(Qt::Key_Down);
     expectOnly(shop("Пяна"));
-    EXPECT_EQ(QApplication::focusWidget(), ui.RadioGroup7->button(1));
+    EXPECT_EQ(QApplication::focusWidget(), ui.adverts.sofia->button(1));
     press(Qt::Key_Right);
     expectOnly(shop("Блясък "));
     press(Qt::Key_Up);
@@ -367,7 +358,7 @@ TEST_F(AdvertsWindowTest, ArrowKeysMoveTheChoiceAndSwitchTheDescription)
     chooseShop(shop("Vavader"));
     press(Qt::Key_Up);
     expectOnly(shop("Vadar"));
-    EXPECT_EQ(ui.RadioGroup7->itemIndex(), -1);
+    EXPECT_EQ(ui.adverts.sofia->itemIndex(), -1);
 
     // The one shop of Varna stays chosen, and nothing moves.
     chooseShop(shop("Сапун & Гъба"));
@@ -382,12 +373,12 @@ TEST_F(AdvertsWindowTest, TabReachesTheShownDescriptionBetweenTheGroupsAndTheBut
 {
     const Shop& pyana = shop("Пяна");
     chooseShop(pyana);
-    QWidget* from = ui.RadioGroup7->button(1);
+    QWidget* from = ui.adverts.sofia->button(1);
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), memoOf(pyana));
     QTest::keyClick(memoOf(pyana), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), ui.Button12);
+    EXPECT_EQ(QApplication::focusWidget(), ui.adverts.registrationButton);
 }
 
 // ---- The pictures -----------------------------------------------------------------
@@ -420,14 +411,14 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         QSize shown;
     };
     const Picture pictures[] = {
-        {ui.Image1, adverts::firstPicture(), {400, 270}, {233, 169}},
-        {ui.Image2, adverts::secondPicture(), {400, 419}, {185, 137}},
+        {ui.adverts.picture1, adverts::firstPicture(), {400, 270}, {233, 169}},
+        {ui.adverts.picture2, adverts::secondPicture(), {400, 419}, {185, 137}},
     };
-    if (ui.Panel3->devicePixelRatioF() != 1.0)
+    if (ui.screens.adverts->devicePixelRatioF() != 1.0)
         GTEST_SKIP() << "compares pixels at scale 1; other scales: display_scale_test";
     ASSERT_TRUE(picturesDecoded());
-    const QImage screen = ui.Panel3->grab().toImage();
-    ASSERT_EQ(screen.size(), ui.Panel3->size());
+    const QImage screen = ui.screens.adverts->grab().toImage();
+    ASSERT_EQ(screen.size(), ui.screens.adverts->size());
 
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.box->objectName().toStdString());
@@ -450,8 +441,8 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         EXPECT_LT(meanDifference(decoded, reference), 4.0);
     }
     // Each box shows its own picture.
-    EXPECT_GT(meanDifference(ui.Image1->decoded().scaled(64, 64),
-                             ui.Image2->decoded().scaled(64, 64)),
+    EXPECT_GT(meanDifference(ui.adverts.picture1->decoded().scaled(64, 64),
+                             ui.adverts.picture2->decoded().scaled(64, 64)),
               10.0);
 }
 

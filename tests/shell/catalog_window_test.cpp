@@ -55,16 +55,16 @@ protected:
     std::string screenState() const
     {
         QStringList parts;
-        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
+        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             QString checked;
             for (int i : checkedButtons(g))
                 checked += QString::number(i) + QLatin1Char(' ');
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex())
                          + u" checked "_s + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(ui.RadioGroup4->items()));
-        parts << u"shown "_s + QString::fromStdString(show(shownItems(ui.RadioGroup4)));
-        parts << u"Memo2 "_s + QString::fromStdString(show(ui.Memo2->lines()));
+        parts << u"items "_s + QString::fromStdString(show(ui.catalog.articles->items()));
+        parts << u"shown "_s + QString::fromStdString(show(shownItems(ui.catalog.articles)));
+        parts << u"Memo2 "_s + QString::fromStdString(show(ui.catalog.description->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -72,21 +72,21 @@ protected:
     // The article list in its start state: the eight names, nothing chosen.
     void expectFullListWithNothingChosen()
     {
-        EXPECT_EQ(show(ui.RadioGroup4->items()), show(facts::articleNames()));
-        EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(facts::articleNames()));
-        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
+        EXPECT_EQ(show(ui.catalog.articles->items()), show(facts::articleNames()));
+        EXPECT_EQ(show(shownItems(ui.catalog.articles)), show(facts::articleNames()));
+        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
         }
     }
 
-    // Checks what Memo2 shows after article line `index` has been chosen.
+    // Checks what the description shows after article line `index` has been chosen.
     void expectDescriptionOf(int index)
     {
-        const QString text = ui.RadioGroup4->itemText(index);
+        const QString text = ui.catalog.articles->itemText(index);
         const int number = facts::articleNumberNamed(text);
         ASSERT_NE(number, 0) << text.toStdString() << " is no article";
-        EXPECT_EQ(show(ui.Memo2->lines()), show(facts::description(number, index)));
+        EXPECT_EQ(show(ui.catalog.description->lines()), show(facts::description(number, index)));
     }
 };
 
@@ -103,23 +103,24 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
 
                 // A dirty start: the first line chosen and text in the memo,
                 // both of which a rewriting search must drop.
-                choose(ui.RadioGroup4, 0);
-                type(ui.Memo2, u"бележка"_s);
-                const QStringList before = ui.RadioGroup4->items();
+                choose(ui.catalog.articles, 0);
+                type(ui.catalog.description, u"бележка"_s);
+                const QStringList before = ui.catalog.articles->items();
 
-                click(ui.Button6);
+                click(ui.catalog.searchButton);
 
                 const auto& cell = facts::searchCell(hardDisk, ram, price).lines;
                 const bool allNone = hardDisk < 0 && ram < 0 && price < 0;
                 ASSERT_EQ(cell.has_value(), !allNone);
                 const QStringList expected = cell ? *cell : before;
-                EXPECT_EQ(show(ui.RadioGroup4->items()), show(expected));
-                EXPECT_EQ(show(shownItems(ui.RadioGroup4)), show(expected));
+                EXPECT_EQ(show(ui.catalog.articles->items()), show(expected));
+                EXPECT_EQ(show(shownItems(ui.catalog.articles)), show(expected));
                 // Only the list with no filter at all keeps its chosen item.
                 const int chosen = allNone ? 0 : -1;
-                EXPECT_EQ(ui.RadioGroup4->itemIndex(), chosen);
-                EXPECT_EQ(checkedButtons(ui.RadioGroup4), onlyChecked(chosen));
-                EXPECT_TRUE(ui.Memo2->isEmpty()) << ui.Memo2->text().toStdString();
+                EXPECT_EQ(ui.catalog.articles->itemIndex(), chosen);
+                EXPECT_EQ(checkedButtons(ui.catalog.articles), onlyChecked(chosen));
+                EXPECT_TRUE(ui.catalog.description->isEmpty())
+                    << ui.catalog.description->text().toStdString();
                 for (size_t g = 0; g < 3; ++g) {
                     const int wanted[] = {hardDisk, ram, price};
                     EXPECT_EQ(filters()[g]->itemIndex(), wanted[g]);
@@ -129,24 +130,24 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                 // chosen before the search is a new choice when reached.
                 for (int i = static_cast<int>(expected.size()) - 1; i >= 0; --i) {
                     SCOPED_TRACE("line " + std::to_string(i) + " " + expected[i].toStdString());
-                    const QString memoBefore = ui.Memo2->text();
-                    choose(ui.RadioGroup4, i);
-                    EXPECT_EQ(ui.RadioGroup4->itemIndex(), i);
-                    EXPECT_EQ(checkedButtons(ui.RadioGroup4), onlyChecked(i));
+                    const QString memoBefore = ui.catalog.description->text();
+                    choose(ui.catalog.articles, i);
+                    EXPECT_EQ(ui.catalog.articles->itemIndex(), i);
+                    EXPECT_EQ(checkedButtons(ui.catalog.articles), onlyChecked(i));
                     if (const int number = facts::articleNumberNamed(expected[i])) {
                         expectDescriptionOf(i);
                         described.insert({number, i});
                     } else {
                         EXPECT_TRUE(facts::noMatchLines().contains(expected[i]));
-                        EXPECT_EQ(ui.Memo2->text(), memoBefore);
-                        EXPECT_TRUE(ui.Memo2->isEmpty());
+                        EXPECT_EQ(ui.catalog.description->text(), memoBefore);
+                        EXPECT_TRUE(ui.catalog.description->isEmpty());
                     }
                 }
             }
         }
     }
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    EXPECT_EQ(ui.account.purchases->count(), 0);
     EXPECT_EQ(ledger.total(), 0);
 
     // The positions that carry the unusual first line, and their neighbours,
@@ -161,25 +162,25 @@ TEST_F(CatalogWindow, TheUnusualFirstLinesAreExact)
 {
     // "80 ГБ", "256 мб", "210-300 лв": "Компютър 5" alone.
     setFilters(1, 1, 2);
-    click(ui.Button6);
-    choose(ui.RadioGroup4, 0);
-    EXPECT_EQ(show(ui.Memo2->lines()),
+    click(ui.catalog.searchButton);
+    choose(ui.catalog.articles, 0);
+    EXPECT_EQ(show(ui.catalog.description->lines()),
               show({u"Много добър артикул"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
                     u"На цената от 270 лв"_s}));
 
     // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
     setFilters(0, -1, -1);
-    click(ui.Button6);
-    choose(ui.RadioGroup4, 3);
-    EXPECT_EQ(ui.RadioGroup4->itemText(3), u"Компютър 7"_s);
-    EXPECT_EQ(show(ui.Memo2->lines()),
+    click(ui.catalog.searchButton);
+    choose(ui.catalog.articles, 3);
+    EXPECT_EQ(ui.catalog.articles->itemText(3), u"Компютър 7"_s);
+    EXPECT_EQ(show(ui.catalog.description->lines()),
               show({u"Много добър артикул"_s, u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s,
                     u"На цената от 120 лв"_s}));
 
     // The full list: "Компютър 5" fifth is a "Компютър" like the others.
-    click(ui.Button4);
-    choose(ui.RadioGroup4, 4);
-    EXPECT_EQ(show(ui.Memo2->lines()),
+    click(ui.catalog.clearButton);
+    choose(ui.catalog.articles, 4);
+    EXPECT_EQ(show(ui.catalog.description->lines()),
               show({u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
                     u"На цената от 270 лв"_s}));
 }
@@ -189,48 +190,48 @@ TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
     // "40 Гб", "256 мб", " 0-100 лв": the single item "Компютър 1", chosen,
     // described, bought and billed.
     setFilters(0, 1, 0);
-    click(ui.Button6);
-    ASSERT_EQ(ui.RadioGroup4->items(), QStringList{u"Компютър 1"_s});
-    choose(ui.RadioGroup4, 0);
-    ASSERT_FALSE(ui.Memo2->isEmpty());
-    click(ui.Button3);
-    click(ui.Button5);
-    click(ui.Button8);
-    click(ui.Button13);
-    type(ui.Memo2, u"моя бележка"_s);
-    const QStringList summary = ui.memo1->lines();
-    const QString bill = ui.Label12->text();
+    click(ui.catalog.searchButton);
+    ASSERT_EQ(ui.catalog.articles->items(), QStringList{u"Компютър 1"_s});
+    choose(ui.catalog.articles, 0);
+    ASSERT_FALSE(ui.catalog.description->isEmpty());
+    click(ui.catalog.addButton);
+    click(ui.catalog.accountButton);
+    click(ui.account.billButton);
+    click(ui.account.catalogButton);
+    type(ui.catalog.description, u"моя бележка"_s);
+    const QStringList summary = ui.customer.summary->lines();
+    const QString bill = ui.account.bill->text();
     const qint32 total = ledger.total();
     QStringList purchases;
-    for (int i = 0; i < ui.ListBox1->count(); ++i)
-        purchases << ui.ListBox1->item(i)->text();
+    for (int i = 0; i < ui.account.purchases->count(); ++i)
+        purchases << ui.account.purchases->item(i)->text();
     ASSERT_EQ(total, 50);
     ASSERT_EQ(purchases.size(), 9);
 
-    click(ui.Button4);
+    click(ui.catalog.clearButton);
 
     expectFullListWithNothingChosen();
-    EXPECT_TRUE(ui.Memo2->isEmpty());
+    EXPECT_TRUE(ui.catalog.description->isEmpty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
     EXPECT_EQ(ledger.total(), total);
     QStringList after;
-    for (int i = 0; i < ui.ListBox1->count(); ++i)
-        after << ui.ListBox1->item(i)->text();
+    for (int i = 0; i < ui.account.purchases->count(); ++i)
+        after << ui.account.purchases->item(i)->text();
     EXPECT_EQ(show(after), show(purchases));
-    EXPECT_EQ(ui.Label12->text(), bill);
-    EXPECT_EQ(ui.memo1->lines(), summary);
+    EXPECT_EQ(ui.account.bill->text(), bill);
+    EXPECT_EQ(ui.customer.summary->lines(), summary);
     EXPECT_TRUE(dialogs.calls.empty());
 
     const std::string cleared = screenState();
-    click(ui.Button4);
+    click(ui.catalog.clearButton);
     EXPECT_EQ(screenState(), cleared);
     EXPECT_EQ(ledger.total(), total);
-    EXPECT_EQ(ui.ListBox1->count(), purchases.size());
+    EXPECT_EQ(ui.account.purchases->count(), purchases.size());
 
     // The first item, chosen before the clear at the same index, is a new
     // choice now and shows its description.
-    choose(ui.RadioGroup4, 0);
-    EXPECT_EQ(ui.RadioGroup4->itemIndex(), 0);
+    choose(ui.catalog.articles, 0);
+    EXPECT_EQ(ui.catalog.articles->itemIndex(), 0);
     expectDescriptionOf(0);
 }
 
@@ -242,51 +243,51 @@ TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
         SCOPED_TRACE(afterClear ? "after Изчисти" : "at start");
         if (afterClear) {
             setFilters(2, 2, 1); // "120 ГБ", "512 мб", "110-200 лв": "Компютър 2"
-            click(ui.Button6);
-            choose(ui.RadioGroup4, 0);
-            click(ui.Button4);
+            click(ui.catalog.searchButton);
+            choose(ui.catalog.articles, 0);
+            click(ui.catalog.clearButton);
         }
-        choose(ui.RadioGroup4, 2);
-        ASSERT_EQ(ui.Memo2->lines().size(), 5);
+        choose(ui.catalog.articles, 2);
+        ASSERT_EQ(ui.catalog.description->lines().size(), 5);
 
-        click(ui.Button6);
-        EXPECT_TRUE(ui.Memo2->isEmpty());
-        EXPECT_EQ(show(ui.RadioGroup4->items()), show(facts::articleNames()));
-        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 2);
-        EXPECT_EQ(checkedButtons(ui.RadioGroup4), std::vector<int>{2});
+        click(ui.catalog.searchButton);
+        EXPECT_TRUE(ui.catalog.description->isEmpty());
+        EXPECT_EQ(show(ui.catalog.articles->items()), show(facts::articleNames()));
+        EXPECT_EQ(ui.catalog.articles->itemIndex(), 2);
+        EXPECT_EQ(checkedButtons(ui.catalog.articles), std::vector<int>{2});
 
-        choose(ui.RadioGroup4, 2);
-        EXPECT_TRUE(ui.Memo2->isEmpty()) << ui.Memo2->text().toStdString();
-        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 2);
+        choose(ui.catalog.articles, 2);
+        EXPECT_TRUE(ui.catalog.description->isEmpty()) << ui.catalog.description->text().toStdString();
+        EXPECT_EQ(ui.catalog.articles->itemIndex(), 2);
 
-        choose(ui.RadioGroup4, 5);
+        choose(ui.catalog.articles, 5);
         expectDescriptionOf(5);
-        choose(ui.RadioGroup4, 2);
+        choose(ui.catalog.articles, 2);
         expectDescriptionOf(2);
-        click(ui.Button4);
+        click(ui.catalog.clearButton);
     }
 }
 
 TEST_F(CatalogWindow, ChoosingTheChosenItemAgainKeepsTypedText)
 {
-    choose(ui.RadioGroup4, 1);
-    type(ui.Memo2, u"моят текст "_s);
-    const QString typed = ui.Memo2->text();
+    choose(ui.catalog.articles, 1);
+    type(ui.catalog.description, u"моят текст "_s);
+    const QString typed = ui.catalog.description->text();
     ASSERT_TRUE(typed.contains(u"моят текст"_s));
 
-    choose(ui.RadioGroup4, 1);
-    EXPECT_EQ(ui.Memo2->text(), typed);
-    EXPECT_EQ(ui.RadioGroup4->itemIndex(), 1);
+    choose(ui.catalog.articles, 1);
+    EXPECT_EQ(ui.catalog.description->text(), typed);
+    EXPECT_EQ(ui.catalog.articles->itemIndex(), 1);
 
     // The keyboard's Space on the chosen button is no new choice either.
-    ui.RadioGroup4->button(1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(ui.RadioGroup4->button(1), Qt::Key_Space);
-    EXPECT_EQ(ui.Memo2->text(), typed);
+    ui.catalog.articles->button(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ui.catalog.articles->button(1), Qt::Key_Space);
+    EXPECT_EQ(ui.catalog.description->text(), typed);
 
     // Another item's description replaces the typed text entirely.
-    choose(ui.RadioGroup4, 6);
+    choose(ui.catalog.articles, 6);
     expectDescriptionOf(6);
-    EXPECT_FALSE(ui.Memo2->text().contains(u"моят текст"_s));
+    EXPECT_FALSE(ui.catalog.description->text().contains(u"моят текст"_s));
 }
 
 // A no-match line is no article: choosing it leaves the memo as it is, even
@@ -299,15 +300,15 @@ TEST_F(CatalogWindow, ANoMatchLineLeavesTheMemoAlone)
     for (const auto& f : noMatches) {
         SCOPED_TRACE(describeFilters(f.hardDisk, f.ram, f.price));
         ASSERT_NO_FATAL_FAILURE(setFilters(f.hardDisk, f.ram, f.price));
-        click(ui.Button6);
-        ASSERT_EQ(ui.RadioGroup4->count(), 1);
-        ASSERT_TRUE(facts::noMatchLines().contains(ui.RadioGroup4->itemText(0)));
-        type(ui.Memo2, u"бележка"_s);
-        const QString typed = ui.Memo2->text();
+        click(ui.catalog.searchButton);
+        ASSERT_EQ(ui.catalog.articles->count(), 1);
+        ASSERT_TRUE(facts::noMatchLines().contains(ui.catalog.articles->itemText(0)));
+        type(ui.catalog.description, u"бележка"_s);
+        const QString typed = ui.catalog.description->text();
 
-        choose(ui.RadioGroup4, 0);
-        EXPECT_EQ(ui.RadioGroup4->itemIndex(), 0);
-        EXPECT_EQ(ui.Memo2->text(), typed);
+        choose(ui.catalog.articles, 0);
+        EXPECT_EQ(ui.catalog.articles->itemIndex(), 0);
+        EXPECT_EQ(ui.catalog.description->text(), typed);
     }
 }
 
@@ -315,13 +316,13 @@ TEST_F(CatalogWindow, TheMenuSearchOnlyOpensTheScreen)
 {
     // Filters whose search would give a no-match line, but no search yet.
     setFilters(0, 0, 3);
-    choose(ui.RadioGroup4, 3);
+    choose(ui.catalog.articles, 3);
     const std::string shown = screenState();
-    ASSERT_FALSE(ui.Memo2->isEmpty());
+    ASSERT_FALSE(ui.catalog.description->isEmpty());
 
-    for (QAction* away : {ui.N8, ui.N6, ui.N3, ui.N5}) {
+    for (QAction* away : {ui.menu.adverts, ui.menu.account, ui.menu.enterCustomer, ui.menu.search}) {
         trigger(away);
-        trigger(ui.N5);
+        trigger(ui.menu.search);
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
         EXPECT_EQ(screenState(), shown);
     }
@@ -332,9 +333,9 @@ TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
 {
     // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
     setFilters(0, -1, -1);
-    click(ui.Button6);
-    choose(ui.RadioGroup4, 1);
-    ASSERT_EQ(QApplication::focusWidget(), ui.RadioGroup4->button(1));
+    click(ui.catalog.searchButton);
+    choose(ui.catalog.articles, 1);
+    ASSERT_EQ(QApplication::focusWidget(), ui.catalog.articles->button(1));
 
     struct Step {
         Qt::Key key;
@@ -349,13 +350,13 @@ TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, s.key);
-        EXPECT_EQ(ui.RadioGroup4->itemIndex(), s.to);
-        EXPECT_EQ(checkedButtons(ui.RadioGroup4), std::vector<int>{s.to});
-        EXPECT_EQ(QApplication::focusWidget(), ui.RadioGroup4->button(s.to));
+        EXPECT_EQ(ui.catalog.articles->itemIndex(), s.to);
+        EXPECT_EQ(checkedButtons(ui.catalog.articles), std::vector<int>{s.to});
+        EXPECT_EQ(QApplication::focusWidget(), ui.catalog.articles->button(s.to));
         expectDescriptionOf(s.to);
     }
     // Reached by the keyboard, "Компютър 7" fourth carries the unusual line.
-    EXPECT_EQ(ui.Memo2->lines().value(0), u"Много добър артикул"_s);
+    EXPECT_EQ(ui.catalog.description->lines().value(0), u"Много добър артикул"_s);
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 #include "support/window_fixture.h"
 
 #include "support/customer_facts.h"
+#include "support/message_facts.h"
 
 namespace {
 
-const QString kMissing = QStringLiteral("Не са попълнени всички данни");
+using facts::kMissingData;
 
 template <class Place>
 std::string placeName(const ::testing::TestParamInfo<Place>& param)
@@ -24,15 +25,15 @@ protected:
     void enter()
     {
         const QString name = QString::fromLatin1(GetParam().name);
-        if (name == QStringLiteral("Button1")) {
-            showOnly(ui.Panel1);
-            click(ui.Button1);
-        } else if (name == QStringLiteral("Button12")) {
-            trigger(ui.N8);
-            click(ui.Button12);
+        if (name == QStringLiteral("EnterButton")) {
+            showOnly(ui.screens.customer);
+            click(ui.customer.enterButton);
+        } else if (name == QStringLiteral("AdvertsRegistrationButton")) {
+            trigger(ui.menu.adverts);
+            click(ui.adverts.registrationButton);
         } else {
-            trigger(ui.N8);
-            trigger(ui.N3);
+            trigger(ui.menu.adverts);
+            trigger(ui.menu.enterCustomer);
         }
     }
 };
@@ -45,70 +46,71 @@ TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(ui.memo1->lines(), facts::summary(typed, QStringLiteral("************1111")));
+    EXPECT_EQ(ui.customer.summary->lines(), facts::summary(typed, QStringLiteral("************1111")));
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 }
 
 TEST_P(CustomerEntry, AMissingFieldChangesNothing)
 {
-    trigger(ui.N3);
-    click(ui.Button2); // start from an empty form
+    trigger(ui.menu.enterCustomer);
+    click(ui.customer.clearButton); // start from an empty form
     typeCustomer();
-    ui.Edit8->setText(QString());
-    type(ui.memo1, QStringLiteral("ръчно"));
+    ui.customer.postBox->setText(QString());
+    type(ui.customer.summary, QStringLiteral("ръчно"));
     const QStringList typed = editTexts();
     dialogs.calls.clear();
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_EQ(ui.memo1->text(), QStringLiteral("ръчно"));
+    EXPECT_EQ(ui.customer.summary->text(), QStringLiteral("ръчно"));
     EXPECT_EQ(editTexts(), typed);
     if (GetParam().reports) {
         ASSERT_EQ(dialogs.calls.size(), 1u);
         EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
-        EXPECT_EQ(dialogs.calls[0].text, kMissing);
+        EXPECT_EQ(dialogs.calls[0].text, kMissingData);
     } else {
         EXPECT_TRUE(dialogs.calls.empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
-                         ::testing::Values(EntryPlace{"Button1", true}, EntryPlace{"N3", false},
-                                           EntryPlace{"Button12", false}),
+                         ::testing::Values(EntryPlace{"EnterButton", true},
+                                           EntryPlace{"EnterCustomerMenu", false},
+                                           EntryPlace{"AdvertsRegistrationButton", false}),
                          placeName<EntryPlace>);
 
 TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
 {
     registerCustomer();
-    const QStringList summary = ui.memo1->lines();
-    click(ui.Button1);
+    const QStringList summary = ui.customer.summary->lines();
+    click(ui.customer.enterButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, kMissing);
-    EXPECT_EQ(ui.memo1->lines(), summary);
+    EXPECT_EQ(dialogs.calls[0].text, kMissingData);
+    EXPECT_EQ(ui.customer.summary->lines(), summary);
 }
 
 TEST_F(WindowTest, ASecondCustomerReplacesTheFirst)
 {
     registerCustomer();
-    type(ui.memo1, QStringLiteral("бележка"));
+    type(ui.customer.summary, QStringLiteral("бележка"));
     typeCustomer();
-    ui.Edit1->setText(QStringLiteral("Мария"));
-    click(ui.Button1);
-    const QStringList lines = ui.memo1->lines();
+    ui.customer.firstName->setText(QStringLiteral("Мария"));
+    click(ui.customer.enterButton);
+    const QStringList lines = ui.customer.summary->lines();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_EQ(lines[2], QStringLiteral("Име: Мария"));
-    EXPECT_FALSE(ui.memo1->text().contains(QStringLiteral("бележка")));
+    EXPECT_FALSE(ui.customer.summary->text().contains(QStringLiteral("бележка")));
 }
 
 TEST_F(WindowTest, TheFullCardNumberCannotBeBroughtBack)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     typeCustomer();
-    click(ui.Button1);
-    ui.Edit7->setFocus();
-    ui.Edit7->undo();
-    QTest::keyClick(ui.Edit7, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ui.Edit7->text(), QString());
-    EXPECT_FALSE(ui.memo1->text().contains(QStringLiteral("4111111111111111")));
+    click(ui.customer.enterButton);
+    ui.customer.cardNumber->setFocus();
+    ui.customer.cardNumber->undo();
+    QTest::keyClick(ui.customer.cardNumber, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ui.customer.cardNumber->text(), QString());
+    EXPECT_FALSE(ui.customer.summary->text().contains(QStringLiteral("4111111111111111")));
 }
 
 // Where the customer data can be cleared, and the screen that shows after.
@@ -119,35 +121,35 @@ struct ClearPlace {
 
 class CustomerClear : public WindowTest, public ::testing::WithParamInterface<ClearPlace> {};
 
-TEST_P(CustomerClear, EmptiesMemo1AndTheFieldsOnly)
+TEST_P(CustomerClear, EmptiesTheSummaryAndTheFieldsOnly)
 {
     registerCustomer();
-    trigger(ui.N6);
-    const QStringList copy = ui.memo9->lines();
-    trigger(ui.N3);
-    type(ui.Edit3, QStringLiteral("наполовина"));
+    trigger(ui.menu.account);
+    const QStringList copy = ui.account.summary->lines();
+    trigger(ui.menu.enterCustomer);
+    type(ui.customer.lastName, QStringLiteral("наполовина"));
     const QString name = QString::fromLatin1(GetParam().name);
-    if (name == QStringLiteral("Button2")) {
-        click(ui.Button2);
-    } else if (name == QStringLiteral("N4")) {
-        trigger(ui.N6);
-        trigger(ui.N4);
+    if (name == QStringLiteral("ClearButton")) {
+        click(ui.customer.clearButton);
+    } else if (name == QStringLiteral("ClearCustomerMenu")) {
+        trigger(ui.menu.account);
+        trigger(ui.menu.clearCustomer);
     } else {
-        trigger(ui.N6);
-        click(ui.Button11);
+        trigger(ui.menu.account);
+        click(ui.account.registrationErrorButton);
     }
     EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().screenAfter));
-    EXPECT_TRUE(ui.memo1->isEmpty());
+    EXPECT_TRUE(ui.customer.summary->isEmpty());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
-    EXPECT_EQ(ui.memo9->lines(), copy);
+    EXPECT_EQ(ui.account.summary->lines(), copy);
     EXPECT_FALSE(form.IsRegistered());
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CustomerClear,
-                         ::testing::Values(ClearPlace{"Button2", "Panel1"},
-                                           ClearPlace{"N4", "Panel4"},
-                                           ClearPlace{"Button11", "Panel1"}),
+                         ::testing::Values(ClearPlace{"ClearButton", "Panel1"},
+                                           ClearPlace{"ClearCustomerMenu", "Panel4"},
+                                           ClearPlace{"AccountRegistrationErrorButton", "Panel1"}),
                          placeName<ClearPlace>);
 
 } // namespace

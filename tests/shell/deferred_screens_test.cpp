@@ -3,6 +3,7 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
+#include "support/message_facts.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAccessible>
@@ -55,8 +56,8 @@ TEST_F(DeferredScreens, OnlyTheStartScreenAndTheMenusComeBeforeTheFirstFrame)
     // In the design's order, whichever was built first; only the start screen shows.
     EXPECT_EQ(screensInAccessibleOrder(form), screensBuilt(form));
     const FormControls ui(form);
-    EXPECT_FALSE(ui.Panel3->isHidden());
-    for (QFrame* other : {ui.Panel1, ui.Panel2, ui.Panel4})
+    EXPECT_FALSE(ui.screens.adverts->isHidden());
+    for (QFrame* other : {ui.screens.customer, ui.screens.catalog, ui.screens.account})
         EXPECT_TRUE(other->isHidden()) << other->objectName().toStdString();
 }
 
@@ -64,10 +65,10 @@ TEST_F(DeferredScreens, ACommandBeforeTheBuildBuildsThemAndWorksAsLater)
 {
     controlNamed<QAction>(form, "N6")->trigger(); // "Сметка", refused: nobody is registered
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Не сте добавен към регистрираните"));
+    EXPECT_EQ(dialogs.calls[0].text, facts::kNotRegistered);
     const FormControls ui(form);
-    EXPECT_FALSE(ui.Panel1->isHidden());
-    for (QFrame* other : {ui.Panel2, ui.Panel3, ui.Panel4})
+    EXPECT_FALSE(ui.screens.customer->isHidden());
+    for (QFrame* other : {ui.screens.catalog, ui.screens.adverts, ui.screens.account})
         EXPECT_TRUE(other->isHidden()) << other->objectName().toStdString();
 
     // The first frame builds nothing twice.

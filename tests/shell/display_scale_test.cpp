@@ -17,7 +17,7 @@ QSize devicePixels(QWidget* w)
 TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 {
     ASSERT_TRUE(picturesDecoded());
-    for (auto* box : {ui.Image1, ui.Image2}) {
+    for (auto* box : {ui.adverts.picture1, ui.adverts.picture2}) {
         SCOPED_TRACE(box->objectName().toStdString());
         ASSERT_FALSE(box->decoded().isNull());
         EXPECT_EQ(box->decoded().size(), devicePixels(box));
@@ -27,10 +27,10 @@ TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 
 TEST_F(WindowTest, LayoutIsTheSameInLogicalPixelsAtAnyScale)
 {
-    EXPECT_EQ(ui.Panel3->geometry(), QRect(8, 8, 841, 521));
-    EXPECT_EQ(ui.Image1->geometry(), QRect(600, 24, 233, 169));
-    EXPECT_EQ(ui.Image2->geometry(), QRect(600, 200, 185, 137));
-    EXPECT_EQ(ui.RadioGroup4->geometry(), QRect(232, 32, 305, 457));
+    EXPECT_EQ(ui.screens.adverts->geometry(), QRect(8, 8, 841, 521));
+    EXPECT_EQ(ui.adverts.picture1->geometry(), QRect(600, 24, 233, 169));
+    EXPECT_EQ(ui.adverts.picture2->geometry(), QRect(600, 200, 185, 137));
+    EXPECT_EQ(ui.catalog.articles->geometry(), QRect(232, 32, 305, 457));
 }
 
 } // namespace

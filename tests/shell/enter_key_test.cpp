@@ -40,22 +40,22 @@ TEST_P(EnterKey, PressesTheFocusedButton)
 const EnterCase kCases[] = {
     {"ReturnEntersTheCustomer", Qt::Key_Return,
      [](EnterKey& t) {
-         t.trigger(t.ui.N3);
+         t.trigger(t.ui.menu.enterCustomer);
          t.typeCustomer();
-         return t.ui.Button1;
+         return t.ui.customer.enterButton;
      },
      [](EnterKey& t) {
-         EXPECT_EQ(t.ui.memo1->lines().size(), 10);
-         EXPECT_TRUE(t.ui.Edit1->text().isEmpty());
+         EXPECT_EQ(t.ui.customer.summary->lines().size(), 10);
+         EXPECT_TRUE(t.ui.customer.firstName->text().isEmpty());
      }},
     {"KeypadEnterGoesToRegistration", Qt::Key_Enter,
-     [](EnterKey& t) { return t.ui.Button12; },
+     [](EnterKey& t) { return t.ui.adverts.registrationButton; },
      [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel1")); }},
     {"ReturnGoesFromTheAccountToTheCatalog", Qt::Key_Return,
      [](EnterKey& t) {
          t.registerCustomer();
-         t.trigger(t.ui.N6);
-         return t.ui.Button13;
+         t.trigger(t.ui.menu.account);
+         return t.ui.account.catalogButton;
      },
      [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel2")); }},
 };

@@ -13,10 +13,10 @@ using FocusTest = WindowTest;
 TEST_F(FocusTest, EachScreenIsNamedForAScreenReader)
 {
     const std::pair<QFrame*, QString> screens[] = {
-        {ui.Panel1, QStringLiteral("Регистрация")},
-        {ui.Panel2, QStringLiteral("Каталог")},
-        {ui.Panel3, QStringLiteral("Реклама")},
-        {ui.Panel4, QStringLiteral("Сметка")},
+        {ui.screens.customer, QStringLiteral("Регистрация")},
+        {ui.screens.catalog, QStringLiteral("Каталог")},
+        {ui.screens.adverts, QStringLiteral("Реклама")},
+        {ui.screens.account, QStringLiteral("Сметка")},
     };
     for (const auto& [screen, name] : screens) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(screen);
@@ -28,44 +28,44 @@ TEST_F(FocusTest, EachScreenIsNamedForAScreenReader)
 TEST_F(FocusTest, AtStartTheFocusIsOnTheAdvertsScreen)
 {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    EXPECT_TRUE(ui.Panel3->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(ui.screens.adverts->isAncestorOf(QApplication::focusWidget()));
 }
 
 TEST_F(FocusTest, AfterARefusalTheFocusIsBackOnTheButtonThatAsked)
 {
-    trigger(ui.N3);
-    click(ui.Button7); // "Към Каталог", refused
+    trigger(ui.menu.enterCustomer);
+    click(ui.customer.catalogButton); // refused
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(QApplication::focusWidget(), ui.Button7);
+    EXPECT_EQ(QApplication::focusWidget(), ui.customer.catalogButton);
 }
 
 TEST_F(FocusTest, ReturningToAScreenReturnsToTheControlLastUsedThere)
 {
-    trigger(ui.N3);
-    type(ui.Edit3, QStringLiteral("Иванов"));
-    ASSERT_EQ(QApplication::focusWidget(), ui.Edit3);
-    trigger(ui.N8); // "Реклама"
-    EXPECT_TRUE(ui.Panel3->isAncestorOf(QApplication::focusWidget()));
-    trigger(ui.N3); // back, with a field still empty: nothing is entered
-    EXPECT_EQ(QApplication::focusWidget(), ui.Edit3);
-    EXPECT_EQ(ui.Edit3->text(), QStringLiteral("Иванов"));
+    trigger(ui.menu.enterCustomer);
+    type(ui.customer.lastName, QStringLiteral("Иванов"));
+    ASSERT_EQ(QApplication::focusWidget(), ui.customer.lastName);
+    trigger(ui.menu.adverts);
+    EXPECT_TRUE(ui.screens.adverts->isAncestorOf(QApplication::focusWidget()));
+    trigger(ui.menu.enterCustomer); // back, with a field still empty: nothing is entered
+    EXPECT_EQ(QApplication::focusWidget(), ui.customer.lastName);
+    EXPECT_EQ(ui.customer.lastName->text(), QStringLiteral("Иванов"));
 }
 
 TEST_F(FocusTest, TheFirstVisitOfAScreenStartsAtItsFirstControl)
 {
     registerCustomer();
-    click(ui.Button7); // "Към Каталог"
+    click(ui.customer.catalogButton);
     ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    EXPECT_EQ(QApplication::focusWidget(), ui.RadioGroup1->button(0));
+    EXPECT_EQ(QApplication::focusWidget(), ui.catalog.hardDisk->button(0));
 }
 
 TEST_F(FocusTest, AChoiceOnTheShownScreenKeepsTheFocusWhereItIs)
 {
     registerCustomer();
-    click(ui.Button7);
-    click(ui.Button4); // "Изчисти" stays on the catalog
-    trigger(ui.N5);    // the catalog again, from the menu
-    EXPECT_EQ(QApplication::focusWidget(), ui.Button4);
+    click(ui.customer.catalogButton);
+    click(ui.catalog.clearButton); // stays on the catalog
+    trigger(ui.menu.search);    // the catalog again, from the menu
+    EXPECT_EQ(QApplication::focusWidget(), ui.catalog.clearButton);
 }
 
 } // namespace

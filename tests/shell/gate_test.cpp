@@ -1,29 +1,38 @@
 // Screen switching and the registration gate.
 #include "support/window_fixture.h"
 
+#include "support/message_facts.h"
+
 namespace {
 
-const QString kNotRegistered = QStringLiteral("Не сте добавен към регистрираните");
-const QString kNotFilled = QStringLiteral("Не са попълнени всички данни");
+using facts::kExitQuestion;
+using facts::kMissingData;
+using facts::kNotRegistered;
 
 // One navigation command, run from a screen that offers it.
 struct Navigation {
     const char* name;
+    QObject* (*command)(const FormControls&); // a menu action or a button
     const char* from; // the screen the command is offered on (menus: any)
     const char* to;
-    const char* refusal; // null for an ungated command
+    const QString* refusal; // null for an ungated command
 };
 
 const Navigation kNavigations[] = {
-    {"N8 Реклама", "Panel1", "Panel3", nullptr},
-    {"N3 Въведи Данни на Потребител", "Panel4", "Panel1", nullptr},
-    {"Button12 Премини към Регистрация", "Panel3", "Panel1", nullptr},
-    {"Button11 Грешка по Регистрацията?", "Panel4", "Panel1", nullptr},
-    {"N5 Търсене", "Panel3", "Panel2", "Не сте добавен към регистрираните"},
-    {"Button7 Към Каталог", "Panel1", "Panel2", "Не сте добавен към регистрираните"},
-    {"Button13 Каталог", "Panel4", "Panel2", "Не сте добавен към регистрираните"},
-    {"N6 Сметка", "Panel2", "Panel4", "Не сте добавен към регистрираните"},
-    {"Button5 Премини към Сметка", "Panel2", "Panel4", "Не са попълнени всички данни"},
+    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "Panel1", "Panel3", nullptr},
+    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "Panel4", "Panel1", nullptr},
+    {"AdvertsRegistrationButton", [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "Panel3",
+     "Panel1", nullptr},
+    {"AccountRegistrationErrorButton", [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; },
+     "Panel4", "Panel1", nullptr},
+    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "Panel3", "Panel2", &kNotRegistered},
+    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; }, "Panel1", "Panel2",
+     &kNotRegistered},
+    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; }, "Panel4", "Panel2",
+     &kNotRegistered},
+    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "Panel2", "Panel4", &kNotRegistered},
+    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; }, "Panel2", "Panel4",
+     &kMissingData},
 };
 
 class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
@@ -40,11 +49,11 @@ protected:
     void unregisterWithACopyAndTypedFields()
     {
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
-        trigger(ui.N6);
-        ASSERT_EQ(ui.memo9->lines().size(), 10);
-        trigger(ui.N4); // "Изтрии данни на потребител"
+        trigger(ui.menu.account);
+        ASSERT_EQ(ui.account.summary->lines().size(), 10);
+        trigger(ui.menu.clearCustomer);
         ASSERT_FALSE(form.IsRegistered());
-        showOnly(ui.Panel1);
+        showOnly(ui.screens.customer);
         typeCustomer();
         for (const QString& text : editTexts())
             ASSERT_FALSE(text.isEmpty());
@@ -53,11 +62,11 @@ protected:
 
     void run(const Navigation& n)
     {
-        const QString name = QString::fromUtf8(n.name).section(QLatin1Char(' '), 0, 0);
-        if (auto* action = form.findChild<QAction*>(name))
+        QObject* command = n.command(ui);
+        if (auto* action = qobject_cast<QAction*>(command))
             trigger(action);
         else
-            click(form.findChild<QPushButton*>(name));
+            click(qobject_cast<QPushButton*>(command));
     }
 };
 
@@ -71,10 +80,11 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     if (refused) {
         ASSERT_NO_FATAL_FAILURE(unregisterWithACopyAndTypedFields());
     }
-    // Button11 clears the registration by itself; everything else keeps it.
+    // The registration-error button clears the registration by itself;
+    // everything else keeps it.
     goTo(QString::fromLatin1(nav.from));
-    const QStringList memo9Before = ui.memo9->lines();
-    const QStringList memo1Before = ui.memo1->lines();
+    const QStringList accountSummaryBefore = ui.account.summary->lines();
+    const QStringList customerSummaryBefore = ui.customer.summary->lines();
     const QStringList fieldsBefore = editTexts();
     run(nav);
 
@@ -88,120 +98,118 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     if (refused) {
         ASSERT_EQ(dialogs.calls.size(), 1u);
         EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
-        EXPECT_EQ(dialogs.calls[0].text, QString::fromUtf8(nav.refusal));
+        EXPECT_EQ(dialogs.calls[0].text, *nav.refusal);
         EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(nav.to));
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
         // A refusal takes nothing away.
         EXPECT_EQ(editTexts(), fieldsBefore);
-        EXPECT_EQ(ui.memo1->lines(), memo1Before);
-        EXPECT_EQ(ui.memo9->lines(), memo9Before);
+        EXPECT_EQ(ui.customer.summary->lines(), customerSummaryBefore);
+        EXPECT_EQ(ui.account.summary->lines(), accountSummaryBefore);
     } else {
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QString::fromLatin1(nav.to));
         if (QString::fromLatin1(nav.to) == QStringLiteral("Panel4")) {
-            EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
+            EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
         }
     }
 }
 
 std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, bool>>& info)
 {
-    const std::string command = QString::fromUtf8(std::get<0>(info.param).name)
-                                    .section(QLatin1Char(' '), 0, 0)
-                                    .toStdString();
-    return command + (std::get<1>(info.param) ? "_registered" : "_unregistered");
+    return std::string(std::get<0>(info.param).name)
+        + (std::get<1>(info.param) ? "_registered" : "_unregistered");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
                          ::testing::Combine(::testing::ValuesIn(kNavigations), ::testing::Bool()),
                          gateCaseName);
 
-TEST_F(WindowTest, AtStartTheAccountIsRefusedAndMemo9StaysEmpty)
+TEST_F(WindowTest, AtStartTheAccountIsRefusedAndItsSummaryStaysEmpty)
 {
-    showOnly(ui.Panel1);
+    showOnly(ui.screens.customer);
     typeCustomer(); // typed, not entered
     const QStringList typed = editTexts();
-    showOnly(ui.Panel3);
-    trigger(ui.N6);
+    showOnly(ui.screens.adverts);
+    trigger(ui.menu.account);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
     EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("Panel4"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_TRUE(ui.memo9->isEmpty());
-    EXPECT_TRUE(ui.memo1->isEmpty());
+    EXPECT_TRUE(ui.account.summary->isEmpty());
+    EXPECT_TRUE(ui.customer.summary->isEmpty());
     EXPECT_EQ(editTexts(), typed);
 }
 
-TEST_F(WindowTest, Memo9FollowsOnlyTheNextGatedMoveToTheAccount)
+TEST_F(WindowTest, AccountSummaryFollowsOnlyTheNextGatedMoveToIt)
 {
     registerCustomer();
-    trigger(ui.N6);
-    const QStringList first = ui.memo1->lines();
-    EXPECT_EQ(ui.memo9->lines(), first);
-    EXPECT_EQ(ui.memo9->lines().size(), 10);
+    trigger(ui.menu.account);
+    const QStringList first = ui.customer.summary->lines();
+    EXPECT_EQ(ui.account.summary->lines(), first);
+    EXPECT_EQ(ui.account.summary->lines().size(), 10);
 
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     typeCustomer();
-    type(ui.Edit1, QStringLiteral("Мария"));
-    click(ui.Button1);
-    EXPECT_NE(ui.memo1->lines(), first);
-    EXPECT_EQ(ui.memo9->lines(), first); // not yet
+    type(ui.customer.firstName, QStringLiteral("Мария"));
+    click(ui.customer.enterButton);
+    EXPECT_NE(ui.customer.summary->lines(), first);
+    EXPECT_EQ(ui.account.summary->lines(), first); // not yet
 
-    trigger(ui.N6);
-    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
+    trigger(ui.menu.account);
+    EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
 }
 
 TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
 {
     registerCustomer();
-    trigger(ui.N6);
-    const QStringList copy = ui.memo9->lines();
-    trigger(ui.N5);
-    trigger(ui.N4); // "Изтрии данни на потребител" from the menu
+    trigger(ui.menu.account);
+    const QStringList copy = ui.account.summary->lines();
+    trigger(ui.menu.search);
+    trigger(ui.menu.clearCustomer); // from the menu
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
-    showOnly(ui.Panel1);
+    showOnly(ui.screens.customer);
     typeCustomer(); // typed, not entered
     const QStringList typed = editTexts();
-    showOnly(ui.Panel2);
-    click(ui.Button5);
+    showOnly(ui.screens.catalog);
+    click(ui.catalog.accountButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, kNotFilled);
+    EXPECT_EQ(dialogs.calls[0].text, kMissingData);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_EQ(ui.memo9->lines(), copy);
+    EXPECT_EQ(ui.account.summary->lines(), copy);
     EXPECT_EQ(editTexts(), typed);
 }
 
 TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
 {
     registerCustomer();
-    trigger(ui.N6);
-    trigger(ui.N4);
+    trigger(ui.menu.account);
+    trigger(ui.menu.clearCustomer);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(ui.memo9->lines().size(), 10); // the old copy stays
-    click(ui.Button13);
+    EXPECT_EQ(ui.account.summary->lines().size(), 10); // the old copy stays
+    click(ui.account.catalogButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
 }
 
-TEST_F(WindowTest, AnyTextTypedIntoMemo1OpensTheGate)
+TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
 {
-    trigger(ui.N3);
-    type(ui.memo1, QStringLiteral(" "));
+    trigger(ui.menu.enterCustomer);
+    type(ui.customer.summary, QStringLiteral(" "));
     EXPECT_TRUE(form.IsRegistered());
-    trigger(ui.N6);
+    trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(ui.memo9->text(), QStringLiteral(" "));
+    EXPECT_EQ(ui.account.summary->text(), QStringLiteral(" "));
 }
 
 TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
 {
-    ui.memo1->setFocus();
-    QTest::keyClick(ui.memo1, Qt::Key_Return);
+    ui.customer.summary->setFocus();
+    QTest::keyClick(ui.customer.summary, Qt::Key_Return);
     EXPECT_TRUE(form.IsRegistered());
-    ui.memo1->selectAll();
-    QTest::keyClick(ui.memo1, Qt::Key_Delete);
+    ui.customer.summary->selectAll();
+    QTest::keyClick(ui.customer.summary, Qt::Key_Delete);
     EXPECT_FALSE(form.IsRegistered());
 }
 
@@ -209,7 +217,10 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 {
     registerCustomer();
     const std::pair<QAction*, const char*> moves[] = {
-        {ui.N5, "Panel2"}, {ui.N6, "Panel4"}, {ui.N8, "Panel3"}, {ui.N3, "Panel1"},
+        {ui.menu.search, "Panel2"},
+        {ui.menu.account, "Panel4"},
+        {ui.menu.adverts, "Panel3"},
+        {ui.menu.enterCustomer, "Panel1"},
     };
     for (auto [from, fromScreen] : moves) {
         for (auto [to, toScreen] : moves) {
@@ -224,40 +235,40 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 
 TEST_F(WindowTest, SwitchingScreensResetsNothing)
 {
-    choose(ui.RadioGroup7, 1);
+    choose(ui.adverts.sofia, 1);
     registerCustomer();
-    trigger(ui.N5);
-    choose(ui.RadioGroup1, 2);
-    trigger(ui.N8);
-    trigger(ui.N8); // again, on the same screen
-    EXPECT_EQ(ui.RadioGroup7->itemIndex(), 1);
-    trigger(ui.N5);
-    EXPECT_EQ(ui.RadioGroup1->itemIndex(), 2);
+    trigger(ui.menu.search);
+    choose(ui.catalog.hardDisk, 2);
+    trigger(ui.menu.adverts);
+    trigger(ui.menu.adverts); // again, on the same screen
+    EXPECT_EQ(ui.adverts.sofia->itemIndex(), 1);
+    trigger(ui.menu.search);
+    EXPECT_EQ(ui.catalog.hardDisk->itemIndex(), 2);
 }
 
 // The typical run of a customer: registration, catalog, account and exit.
 TEST_F(WindowTest, TypicalRun)
 {
-    click(ui.Button12);
+    click(ui.adverts.registrationButton);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
-    EXPECT_TRUE(ui.memo1->isEmpty());
+    EXPECT_TRUE(ui.customer.summary->isEmpty());
 
     typeCustomer();
-    click(ui.Button1);
-    EXPECT_EQ(ui.memo1->lines().size(), 10);
+    click(ui.customer.enterButton);
+    EXPECT_EQ(ui.customer.summary->lines().size(), 10);
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 
-    click(ui.Button7);
+    click(ui.customer.catalogButton);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
 
-    click(ui.Button5);
+    click(ui.catalog.accountButton);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
+    EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
 
     dialogs.answers = {true};
-    trigger(ui.N7);
+    trigger(ui.menu.exit);
     ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
+    EXPECT_EQ(dialogs.calls[0].text, kExitQuestion);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -113,25 +113,25 @@ protected:
     // checks the copy there.
     void enterAndCopy(const customer::Fields& fields)
     {
-        click(ui.Button1);
+        click(ui.customer.enterButton);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
         const QString summary = asShown(customer::customerSummary(fields));
-        EXPECT_TRUE(shownText(ui.memo1) == summary)
-            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.memo1), summary);
+        EXPECT_TRUE(shownText(ui.customer.summary) == summary)
+            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
         ASSERT_TRUE(form.IsRegistered());
 
-        trigger(ui.N6);
+        trigger(ui.menu.account);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-        EXPECT_TRUE(shownText(ui.memo9) == summary)
-            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.memo9), summary);
+        EXPECT_TRUE(shownText(ui.account.summary) == summary)
+            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.account.summary), summary);
     }
 };
 
 TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
         values[static_cast<std::size_t>(i)] = bigText(qsizetype{1} << 20, i);
@@ -148,7 +148,7 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 
     // The card line as the memo holds it: every character but the last four
     // (the typed "рай" and the emoji) masked.
-    const QStringList shown = shownText(ui.memo1).split(QLatin1Char('\n'));
+    const QStringList shown = shownText(ui.customer.summary).split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 10);
     const QString prefix = QStringLiteral("Номер на кредитна карта: ");
     ASSERT_TRUE(shown[8].startsWith(prefix));
@@ -177,7 +177,7 @@ int shownLines(toolkit::Memo* memo, int paragraph)
 // thousands of lines on screen; the text itself goes through whole.
 TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     QString digits;
     while (digits.size() < (qsizetype{1} << 20))
         digits += QStringLiteral("4111111111111111");
@@ -192,7 +192,7 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
     // Every digit but the typed last four masked, as one line.
     const QString cardLine = QStringLiteral("Номер на кредитна карта: ")
                              + QString(digits.size(), QLatin1Char('*')) + QStringLiteral("9876");
-    for (toolkit::Memo* memo : {ui.memo9, ui.memo1}) {
+    for (toolkit::Memo* memo : {ui.account.summary, ui.customer.summary}) {
         SCOPED_TRACE(memo->objectName().toStdString());
         EXPECT_GT(shownLines(memo, 8), 1000);
         const QStringList copied = copiedOut(memo).split(QLatin1Char('\n'));
@@ -204,28 +204,28 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
 
 TEST_F(HugeInput, AnUnbrokenRunTypedIntoMemo1GoesWholeIntoItsCopy)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     QString run;
     while (run.size() < (qsizetype{1} << 20))
         run += QStringLiteral("9f86d081884c7d659a2feaa0c55ad015");
     // Typed, a megabyte pasted, typed on.
-    type(ui.memo1, QStringLiteral("ab"));
-    ui.memo1->insertPlainText(run);
-    typeText(ui.memo1, QStringLiteral("я\U0001F642"));
+    type(ui.customer.summary, QStringLiteral("ab"));
+    ui.customer.summary->insertPlainText(run);
+    typeText(ui.customer.summary, QStringLiteral("я\U0001F642"));
     const QString expected = QStringLiteral("ab") + run + QStringLiteral("я\U0001F642");
-    EXPECT_GT(shownLines(ui.memo1, 0), 1000);
-    EXPECT_TRUE(copiedOut(ui.memo1) == expected)
-        << "memo1 copied out: " << firstDifference(copiedOut(ui.memo1), expected);
+    EXPECT_GT(shownLines(ui.customer.summary, 0), 1000);
+    EXPECT_TRUE(copiedOut(ui.customer.summary) == expected)
+        << "memo1 copied out: " << firstDifference(copiedOut(ui.customer.summary), expected);
     ASSERT_TRUE(form.IsRegistered());
 
-    trigger(ui.N6);
+    trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_TRUE(ui.memo9->text() == expected)
-        << "memo9: " << firstDifference(ui.memo9->text(), expected);
-    EXPECT_GT(shownLines(ui.memo9, 0), 1000);
-    EXPECT_TRUE(copiedOut(ui.memo9) == expected)
-        << "memo9 copied out: " << firstDifference(copiedOut(ui.memo9), expected);
+    EXPECT_TRUE(ui.account.summary->text() == expected)
+        << "memo9: " << firstDifference(ui.account.summary->text(), expected);
+    EXPECT_GT(shownLines(ui.account.summary, 0), 1000);
+    EXPECT_TRUE(copiedOut(ui.account.summary) == expected)
+        << "memo9 copied out: " << firstDifference(copiedOut(ui.account.summary), expected);
 }
 
 // Odd characters, each set into every field: what the user can paste or type
@@ -255,7 +255,7 @@ class OddInput : public HugeInput, public ::testing::WithParamInterface<OddText>
 
 TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
 {
-    trigger(ui.N3);
+    trigger(ui.menu.enterCustomer);
     const QString odd = fromUcs4(GetParam().text);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
@@ -264,7 +264,7 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     const customer::Fields fields = fill(values, QStringLiteral("\u05D0\U0001F642я"));
     ASSERT_FALSE(HasFailure());
     enterAndCopy(fields);
-    EXPECT_TRUE(ui.memo1->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
+    EXPECT_TRUE(ui.customer.summary->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OddInput, ::testing::ValuesIn(kOddTexts),

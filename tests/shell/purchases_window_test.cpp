@@ -21,14 +21,14 @@ protected:
     void search(int hardDisk, int ram, int price)
     {
         ASSERT_NO_FATAL_FAILURE(setFilters(hardDisk, ram, price));
-        click(ui.Button6);
+        click(ui.catalog.searchButton);
     }
 
     QStringList purchaseList() const
     {
         QStringList lines;
-        for (int i = 0; i < ui.ListBox1->count(); ++i)
-            lines << ui.ListBox1->item(i)->text();
+        for (int i = 0; i < ui.account.purchases->count(); ++i)
+            lines << ui.account.purchases->item(i)->text();
         return lines;
     }
 
@@ -36,7 +36,7 @@ protected:
     std::string catalogScreen() const
     {
         QStringList parts;
-        for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4}) {
+        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             QString checked;
             for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
                 if (!b->isHidden())
@@ -45,8 +45,8 @@ protected:
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex()) + u" "_s
                          + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(ui.RadioGroup4->items()));
-        parts << u"Memo2 "_s + QString::fromStdString(show(ui.Memo2->lines()));
+        parts << u"items "_s + QString::fromStdString(show(ui.catalog.articles->items()));
+        parts << u"Memo2 "_s + QString::fromStdString(show(ui.catalog.description->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -55,26 +55,26 @@ protected:
     std::string purchasesState() const
     {
         return "total " + std::to_string(ledger.total()) + "\nbill \""
-               + ui.Label12->text().toStdString() + "\"\nlist " + show(purchaseList());
+               + ui.account.bill->text().toStdString() + "\"\nlist " + show(purchaseList());
     }
 
     void showBill()
     {
-        click(ui.Button5); // "Премини към Сметка"
-        click(ui.Button8);
-        click(ui.Button13); // back to "Каталог"
+        click(ui.catalog.accountButton);
+        click(ui.account.billButton);
+        click(ui.account.catalogButton); // back to "Каталог"
     }
 
     // The bill must be readable in full inside its frame.
     void expectBillFullyVisible()
     {
-        const QLabel* label = ui.Label12;
+        const QLabel* label = ui.account.bill;
         SCOPED_TRACE("bill \"" + label->text().toStdString() + "\"");
         EXPECT_TRUE(label->isVisible());
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_GE(label->width(), label->sizeHint().width());
         EXPECT_GE(label->height(), label->fontMetrics().height());
-        EXPECT_TRUE(ui.Panel5->contentsRect().contains(label->geometry()))
+        EXPECT_TRUE(ui.account.billFrame->contentsRect().contains(label->geometry()))
             << "label " << label->geometry().x() << "," << label->geometry().y() << " "
             << label->width() << "x" << label->height();
     }
@@ -83,11 +83,11 @@ protected:
 // A typical run: buy, go to the account, bill, then buy again.
 TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
 {
-    choose(ui.RadioGroup4, 1); // "Компютър 2"
-    EXPECT_EQ(ui.Memo2->lines().size(), 6);
+    choose(ui.catalog.articles, 1); // "Компютър 2"
+    EXPECT_EQ(ui.catalog.description->lines().size(), 6);
     const std::string catalogBefore = catalogScreen();
 
-    click(ui.Button3); // "Добави "
+    click(ui.catalog.addButton);
     const QStringList computer2 = {
         u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
         u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
@@ -95,28 +95,28 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     EXPECT_EQ(show(purchaseList()), show(computer2));
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(catalogScreen(), catalogBefore);
-    EXPECT_TRUE(ui.Label12->text().isEmpty());
+    EXPECT_TRUE(ui.account.bill->text().isEmpty());
 
-    click(ui.Button5); // "Премини към Сметка"
+    click(ui.catalog.accountButton);
     ASSERT_EQ(visibleScreen(), QStringLiteral("Panel4"));
-    EXPECT_EQ(ui.memo9->lines(), ui.memo1->lines());
-    click(ui.Button8); // "Изходна сметка"
-    EXPECT_EQ(ui.Label12->text(), u"130"_s);
+    EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"130"_s);
     expectBillFullyVisible();
 
-    click(ui.Button13); // "Каталог"
-    choose(ui.RadioGroup4, 3); // "Компютър 4"
-    click(ui.Button3);
-    click(ui.Button5);
+    click(ui.account.catalogButton);
+    choose(ui.catalog.articles, 3); // "Компютър 4"
+    click(ui.catalog.addButton);
+    click(ui.catalog.accountButton);
     const QStringList list = purchaseList();
     ASSERT_EQ(list.size(), 18);
     EXPECT_EQ(show(list.mid(0, 9)), show(computer2));
     EXPECT_EQ(list[9], u"*****************"_s);
     EXPECT_EQ(list[10], u"Компютър 4"_s);
     EXPECT_EQ(list[17], u"На цената от 70 лв"_s);
-    EXPECT_EQ(ui.Label12->text(), u"130"_s); // until the bill is asked again
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"200"_s);
+    EXPECT_EQ(ui.account.bill->text(), u"130"_s); // until the bill is asked again
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"200"_s);
     EXPECT_EQ(ledger.total(), 200);
     EXPECT_TRUE(dialogs.calls.empty());
 }
@@ -134,18 +134,18 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
             for (int price = -1; price <= 3; ++price) {
                 SCOPED_TRACE(describeFilters(hardDisk, ram, price));
                 ASSERT_NO_FATAL_FAILURE(search(hardDisk, ram, price));
-                const QStringList items = ui.RadioGroup4->items();
+                const QStringList items = ui.catalog.articles->items();
                 for (int i = 0; i < static_cast<int>(items.size()); ++i) {
                     const int number = facts::articleNumberNamed(items[i]);
                     if (number != 0 && added.count({number, i}))
                         continue;
                     SCOPED_TRACE("line " + std::to_string(i) + " " + items[i].toStdString());
-                    choose(ui.RadioGroup4, i);
-                    ASSERT_EQ(ui.RadioGroup4->itemIndex(), i);
+                    choose(ui.catalog.articles, i);
+                    ASSERT_EQ(ui.catalog.articles->itemIndex(), i);
                     const std::string catalogBefore = catalogScreen();
                     const qint32 totalBefore = ledger.total();
 
-                    click(ui.Button3);
+                    click(ui.catalog.addButton);
 
                     EXPECT_EQ(catalogScreen(), catalogBefore);
                     if (number == 0) { // a no-match line
@@ -171,7 +171,7 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
         }
     }
     EXPECT_EQ(ledger.total(), expectedTotal);
-    EXPECT_TRUE(ui.Label12->text().isEmpty());
+    EXPECT_TRUE(ui.account.bill->text().isEmpty());
     EXPECT_TRUE(dialogs.calls.empty());
     for (auto at : {std::pair{5, 0}, std::pair{5, 4}, std::pair{7, 3}, std::pair{7, 2},
                     std::pair{7, 6}, std::pair{8, 0}, std::pair{6, 0}, std::pair{1, 1}}) {
@@ -181,9 +181,9 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
 
 TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
 {
-    choose(ui.RadioGroup4, 7); // "Компютър 8"
-    click(ui.Button3);
-    click(ui.Button3);
+    choose(ui.catalog.articles, 7); // "Компютър 8"
+    click(ui.catalog.addButton);
+    click(ui.catalog.addButton);
     const QStringList list = purchaseList();
     ASSERT_EQ(list.size(), 16);
     EXPECT_EQ(show(list.mid(0, 8)), show(list.mid(8)));
@@ -195,13 +195,13 @@ TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
 TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
 {
     auto expectAddChangesNothing = [this] {
-        const int chosen = ui.RadioGroup4->itemIndex();
-        ASSERT_TRUE(chosen < 0 || facts::articleNumberNamed(ui.RadioGroup4->itemText(chosen)) == 0)
+        const int chosen = ui.catalog.articles->itemIndex();
+        ASSERT_TRUE(chosen < 0 || facts::articleNumberNamed(ui.catalog.articles->itemText(chosen)) == 0)
             << "an article is chosen";
         const std::string purchasesBefore = purchasesState();
         const std::string catalogBefore = catalogScreen();
-        click(ui.Button3);
-        click(ui.Button3);
+        click(ui.catalog.addButton);
+        click(ui.catalog.addButton);
         EXPECT_EQ(purchasesState(), purchasesBefore);
         EXPECT_EQ(catalogScreen(), catalogBefore);
     };
@@ -209,14 +209,14 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
         SCOPED_TRACE("nothing chosen at start");
         expectAddChangesNothing();
         EXPECT_EQ(ledger.total(), 0);
-        EXPECT_EQ(ui.ListBox1->count(), 0);
+        EXPECT_EQ(ui.account.purchases->count(), 0);
     }
 
     // From here on there is something to keep: one purchase, billed.
-    choose(ui.RadioGroup4, 5);
-    click(ui.Button3);
+    choose(ui.catalog.articles, 5);
+    click(ui.catalog.addButton);
     showBill();
-    ASSERT_EQ(ui.Label12->text(), u"370"_s);
+    ASSERT_EQ(ui.account.bill->text(), u"370"_s);
 
     struct Case {
         const char* name;
@@ -225,28 +225,28 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
     const Case cases[] = {
         {"after Изчисти",
          [this] {
-             choose(ui.RadioGroup4, 2);
-             click(ui.Button4);
+             choose(ui.catalog.articles, 2);
+             click(ui.catalog.clearButton);
          }},
         {"after a search that replaced the list",
          [this] {
-             choose(ui.RadioGroup4, 0); // "Компютър 1", also first in the result
+             choose(ui.catalog.articles, 0); // "Компютър 1", also first in the result
              search(-1, -1, 0);           // "Компютър 1", "Компютър 4"
          }},
         {"no-match line \"няма такива Компютър\"",
          [this] {
              search(0, 0, 3);
-             choose(ui.RadioGroup4, 0);
+             choose(ui.catalog.articles, 0);
          }},
         {"no-match line \"Няма такижа Компютър\"",
          [this] {
              search(0, -1, 3);
-             choose(ui.RadioGroup4, 0);
+             choose(ui.catalog.articles, 0);
          }},
         {"no-match line \"Няма такива Компютър\"",
          [this] {
              search(-1, 2, 3);
-             choose(ui.RadioGroup4, 0);
+             choose(ui.catalog.articles, 0);
          }},
     };
     for (const Case& c : cases) {
@@ -255,92 +255,92 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
         expectAddChangesNothing();
     }
     EXPECT_EQ(ledger.total(), 370);
-    EXPECT_EQ(ui.ListBox1->count(), 8);
+    EXPECT_EQ(ui.account.purchases->count(), 8);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(PurchasesWindow, TheBillDoesNotFollowLaterAdds)
 {
-    click(ui.Button5);
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"0"_s); // at start
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    click(ui.catalog.accountButton);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"0"_s); // at start
+    EXPECT_EQ(ui.account.purchases->count(), 0);
     expectBillFullyVisible();
-    click(ui.Button13);
+    click(ui.account.catalogButton);
 
-    choose(ui.RadioGroup4, 0);
-    click(ui.Button3);
+    choose(ui.catalog.articles, 0);
+    click(ui.catalog.addButton);
     showBill();
-    ASSERT_EQ(ui.Label12->text(), u"50"_s);
+    ASSERT_EQ(ui.account.bill->text(), u"50"_s);
 
-    choose(ui.RadioGroup4, 7);
-    click(ui.Button3);
-    click(ui.Button3);
-    EXPECT_EQ(ui.Label12->text(), u"50"_s);
-    click(ui.Button5);
-    EXPECT_EQ(ui.Label12->text(), u"50"_s);
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"830"_s);
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"830"_s);
+    choose(ui.catalog.articles, 7);
+    click(ui.catalog.addButton);
+    click(ui.catalog.addButton);
+    EXPECT_EQ(ui.account.bill->text(), u"50"_s);
+    click(ui.catalog.accountButton);
+    EXPECT_EQ(ui.account.bill->text(), u"50"_s);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"830"_s);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"830"_s);
 }
 
 TEST_F(PurchasesWindow, ReturnAfterABillEmptiesListAndTotalButKeepsTheBill)
 {
-    choose(ui.RadioGroup4, 2);
-    click(ui.Button3);
-    choose(ui.RadioGroup4, 4);
-    click(ui.Button3);
+    choose(ui.catalog.articles, 2);
+    click(ui.catalog.addButton);
+    choose(ui.catalog.articles, 4);
+    click(ui.catalog.addButton);
     const std::string catalogBefore = catalogScreen();
-    click(ui.Button5);
-    click(ui.Button8);
-    ASSERT_EQ(ui.Label12->text(), u"510"_s);
+    click(ui.catalog.accountButton);
+    click(ui.account.billButton);
+    ASSERT_EQ(ui.account.bill->text(), u"510"_s);
 
-    click(ui.Button9); // "Върни покупки"
-    EXPECT_EQ(ui.ListBox1->count(), 0);
+    click(ui.account.returnButton);
+    EXPECT_EQ(ui.account.purchases->count(), 0);
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_EQ(ui.Label12->text(), u"510"_s);
+    EXPECT_EQ(ui.account.bill->text(), u"510"_s);
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
     EXPECT_TRUE(dialogs.calls.empty());
 
     // Returning again, with nothing to return, changes nothing.
     const std::string returned = purchasesState();
-    click(ui.Button9);
+    click(ui.account.returnButton);
     EXPECT_EQ(purchasesState(), returned);
 
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"0"_s);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"0"_s);
     expectBillFullyVisible();
 
-    click(ui.Button13);
+    click(ui.account.catalogButton);
     EXPECT_EQ(catalogScreen(), catalogBefore);
 
     // Buying after a return starts from nothing.
-    click(ui.Button3); // "Компютър 5" is still chosen, fifth in the full list
+    click(ui.catalog.addButton); // "Компютър 5" is still chosen, fifth in the full list
     EXPECT_EQ(ledger.total(), 270);
-    EXPECT_EQ(ui.ListBox1->count(), 8);
+    EXPECT_EQ(ui.account.purchases->count(), 8);
 }
 
 // The bill grows to six digits and is still shown in full inside its frame.
 TEST_F(PurchasesWindow, ALongBillIsFullyVisibleInItsFrame)
 {
-    choose(ui.RadioGroup4, 7); // "Компютър 8", 390 leva
+    choose(ui.catalog.articles, 7); // "Компютър 8", 390 leva
     qint32 expected = 0;
     while (expected < 100000) {
-        click(ui.Button3);
+        click(ui.catalog.addButton);
         expected += 390;
     }
     ASSERT_EQ(ledger.total(), expected);
-    click(ui.Button5);
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), QString::number(expected));
-    EXPECT_EQ(ui.Label12->text().size(), 6);
+    click(ui.catalog.accountButton);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), QString::number(expected));
+    EXPECT_EQ(ui.account.bill->text().size(), 6);
     expectBillFullyVisible();
 
     // Back to one digit: the label still holds just the new text.
-    click(ui.Button9);
-    click(ui.Button8);
-    EXPECT_EQ(ui.Label12->text(), u"0"_s);
+    click(ui.account.returnButton);
+    click(ui.account.billButton);
+    EXPECT_EQ(ui.account.bill->text(), u"0"_s);
     expectBillFullyVisible();
 }
 

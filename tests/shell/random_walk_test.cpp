@@ -11,6 +11,7 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
+#include "support/message_facts.h"
 #include "support/purchase_facts.h"
 #include "support/scripted_dialogs.h"
 #include "support/shop_facts.h"
@@ -54,9 +55,9 @@ constexpr long kDefaultSteps = 2000;
 constexpr long kDefaultSteps = 6000;
 #endif
 
-const QString kNotRegistered = QStringLiteral("Не сте добавен към регистрираните");
-const QString kNotFilled = QStringLiteral("Не са попълнени всички данни");
-const QString kExitQuestion = QStringLiteral("Сигурни ли сте, че искате да излезете?");
+using facts::kExitQuestion;
+using facts::kMissingData;
+using facts::kNotRegistered;
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback)
 {
@@ -140,13 +141,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         ASSERT_TRUE(waitForAllScreens(*form_));
         ui_ = std::make_unique<FormControls>(*form_);
-        memo2Typed_ = false;
+        descriptionTyped_ = false;
     }
 
     QString visibleScreen() const
     {
         QStringList shown;
-        for (QFrame* p : {ui_->Panel1, ui_->Panel2, ui_->Panel3, ui_->Panel4}) {
+        for (QFrame* p : ui_->screens.all()) {
             if (!p->isHidden())
                 shown << p->objectName();
         }
@@ -203,9 +204,9 @@ protected:
         QString screen;
         bool registered = false;
         QStringList fields; // the eight customer fields
-        QStringList memo1;
-        QStringList memo2;
-        QStringList memo9;
+        QStringList customerSummary;
+        QStringList description;
+        QStringList accountSummary;
         QStringList articleItems;
         int articleIndex = -1;
         QStringList purchases;
@@ -219,13 +220,13 @@ protected:
         b.screen = visibleScreen();
         b.registered = form_->IsRegistered();
         b.fields = fieldTexts();
-        b.memo1 = ui_->memo1->lines();
-        b.memo2 = ui_->Memo2->lines();
-        b.memo9 = ui_->memo9->lines();
-        b.articleItems = ui_->RadioGroup4->items();
-        b.articleIndex = ui_->RadioGroup4->itemIndex();
+        b.customerSummary = ui_->customer.summary->lines();
+        b.description = ui_->catalog.description->lines();
+        b.accountSummary = ui_->account.summary->lines();
+        b.articleItems = ui_->catalog.articles->items();
+        b.articleIndex = ui_->catalog.articles->itemIndex();
         b.purchases = purchaseLines();
-        b.bill = ui_->Label12->text();
+        b.bill = ui_->account.bill->text();
         b.boxCalls = dialogs_.calls.size();
         return b;
     }
@@ -233,8 +234,7 @@ protected:
     QStringList fieldTexts() const
     {
         QStringList texts;
-        for (QLineEdit* e : {ui_->Edit1, ui_->Edit2, ui_->Edit3, ui_->Edit4, ui_->Edit5, ui_->Edit6,
-                             ui_->Edit7, ui_->Edit8})
+        for (QLineEdit* e : ui_->customer.fields())
             texts << e->text();
         return texts;
     }
@@ -242,8 +242,8 @@ protected:
     QStringList purchaseLines() const
     {
         QStringList lines;
-        for (int i = 0; i < ui_->ListBox1->count(); ++i)
-            lines << ui_->ListBox1->item(i)->text();
+        for (int i = 0; i < ui_->account.purchases->count(); ++i)
+            lines << ui_->account.purchases->item(i)->text();
         return lines;
     }
 
@@ -251,7 +251,7 @@ protected:
     {
         QPushButton* b = pick(visibleButtons());
         Step step{QStringLiteral("click %1 \"%2\"").arg(b->objectName(), b->text()), b};
-        if (b == ui_->Button10)
+        if (b == ui_->account.exitButton)
             queueExitAnswer(step);
         QTest::mouseClick(b, Qt::LeftButton);
         return step;
@@ -268,11 +268,12 @@ protected:
 
     Step triggerSomeCommand()
     {
-        const std::vector<QAction*> commands{ui_->N3, ui_->N4, ui_->N5, ui_->N6,
-                                             ui_->N7, ui_->N8, ui_->N9};
+        const std::vector<QAction*> commands{ui_->menu.enterCustomer, ui_->menu.clearCustomer, ui_->menu.search,
+                                             ui_->menu.account,       ui_->menu.exit,          ui_->menu.adverts,
+                                             ui_->menu.contextExit};
         QAction* a = pick(commands);
         Step step{QStringLiteral("menu %1 \"%2\"").arg(a->objectName(), a->text()), a};
-        if (a == ui_->N7 || a == ui_->N9)
+        if (a == ui_->menu.exit || a == ui_->menu.contextExit)
             queueExitAnswer(step);
         a->trigger();
         return step;
@@ -371,9 +372,11 @@ protected:
 
     std::vector<Gate> gates() const
     {
-        return {{ui_->N5, "Panel2", &kNotRegistered},   {ui_->Button7, "Panel2", &kNotRegistered},
-                {ui_->Button13, "Panel2", &kNotRegistered}, {ui_->N6, "Panel4", &kNotRegistered},
-                {ui_->Button5, "Panel4", &kNotFilled}};
+        return {{ui_->menu.search, "Panel2", &kNotRegistered},
+                {ui_->customer.catalogButton, "Panel2", &kNotRegistered},
+                {ui_->account.catalogButton, "Panel2", &kNotRegistered},
+                {ui_->menu.account, "Panel4", &kNotRegistered},
+                {ui_->catalog.accountButton, "Panel4", &kMissingData}};
     }
 
     void checkScreens(const Step& step, const Before& before)
@@ -393,7 +396,7 @@ protected:
                 << "box \"" << call.text.toStdString() << "\" in front of ["
                 << call.screenBehind.toStdString() << "]";
             const bool refusal = call.kind == BoxCall::Message
-                && (call.text == kNotRegistered || call.text == kNotFilled);
+                && (call.text == kNotRegistered || call.text == kMissingData);
             if (isGatedScreen(call.screenBehind) && !registered && !refusal) {
                 EXPECT_EQ(call.screenBehind, before.screen)
                     << "box \"" << call.text.toStdString() << "\" in front of an unregistered "
@@ -416,7 +419,7 @@ protected:
                 EXPECT_EQ(newCalls, 0u);
                 EXPECT_EQ(screen, QLatin1String(gate.target));
                 if (QLatin1String(gate.target) == QLatin1String("Panel4")) {
-                    EXPECT_EQ(ui_->memo9->lines(), ui_->memo1->lines());
+                    EXPECT_EQ(ui_->account.summary->lines(), ui_->customer.summary->lines());
                 }
             } else {
                 ASSERT_EQ(newCalls, 1u) << "a refused move shows one box";
@@ -426,8 +429,8 @@ protected:
                 EXPECT_EQ(call.screenBehind, QLatin1String(gate.target));
                 EXPECT_EQ(screen, QStringLiteral("Panel1"));
                 // A refusal takes nothing away.
-                EXPECT_EQ(ui_->memo9->lines(), before.memo9);
-                EXPECT_EQ(ui_->memo1->lines(), before.memo1);
+                EXPECT_EQ(ui_->account.summary->lines(), before.accountSummary);
+                EXPECT_EQ(ui_->customer.summary->lines(), before.customerSummary);
                 EXPECT_EQ(fieldTexts(), before.fields);
             }
             newCalls = 0;
@@ -447,19 +450,20 @@ protected:
             newCalls = 0;
         }
 
-        if (step.command == ui_->Button1 && newCalls == 1) {
-            EXPECT_EQ(dialogs_.calls.back().text, kNotFilled);
-            EXPECT_EQ(ui_->memo1->lines(), before.memo1);
+        if (step.command == ui_->customer.enterButton && newCalls == 1) {
+            EXPECT_EQ(dialogs_.calls.back().text, kMissingData);
+            EXPECT_EQ(ui_->customer.summary->lines(), before.customerSummary);
             newCalls = 0;
         }
         EXPECT_EQ(newCalls, 0u) << "a box where none belongs: "
                                 << dialogs_.calls.back().text.toStdString();
 
-        // memo9 is the account screen's copy: written by the move there and by
-        // the user's typing, by nothing else.
-        const bool movedToAccount = step.command == ui_->N6 || step.command == ui_->Button5;
-        if (!movedToAccount && step.typedInto != ui_->memo9) {
-            EXPECT_EQ(ui_->memo9->lines(), before.memo9);
+        // The account summary is the customer summary's copy: written by the
+        // move there and by the user's typing, by nothing else.
+        const bool movedToAccount =
+            step.command == ui_->menu.account || step.command == ui_->catalog.accountButton;
+        if (!movedToAccount && step.typedInto != ui_->account.summary) {
+            EXPECT_EQ(ui_->account.summary->lines(), before.accountSummary);
         }
     }
 
@@ -490,20 +494,20 @@ protected:
         }
         EXPECT_EQ(purchases_.total(), sum);
 
-        if (step.command == ui_->Button3) {
+        if (step.command == ui_->catalog.addButton) {
             const int number = chosenArticle(before.articleItems, before.articleIndex);
             const QStringList added = lines.mid(before.purchases.size());
             EXPECT_EQ(lines.first(qMin(lines.size(), before.purchases.size())), before.purchases);
             EXPECT_EQ(added, number ? facts::entry(number, before.articleIndex) : QStringList());
-        } else if (step.command == ui_->Button9) {
+        } else if (step.command == ui_->account.returnButton) {
             EXPECT_TRUE(lines.isEmpty());
         } else {
             EXPECT_EQ(lines, before.purchases);
         }
-        if (step.command == ui_->Button8) {
-            EXPECT_EQ(ui_->Label12->text(), QString::number(purchases_.total()));
+        if (step.command == ui_->account.billButton) {
+            EXPECT_EQ(ui_->account.bill->text(), QString::number(purchases_.total()));
         } else {
-            EXPECT_EQ(ui_->Label12->text(), before.bill);
+            EXPECT_EQ(ui_->account.bill->text(), before.bill);
         }
     }
 
@@ -527,7 +531,7 @@ protected:
 
     void checkCatalog(const Step& step, const Before& before)
     {
-        auto* list = ui_->RadioGroup4;
+        auto* list = ui_->catalog.articles;
         const QStringList items = list->items();
 
         // The article list: the full list, one to six distinct article names,
@@ -541,38 +545,38 @@ protected:
                 EXPECT_NE(facts::articleNumberNamed(item), 0) << item.toStdString();
         }
 
-        const QStringList memo2 = ui_->Memo2->lines();
+        const QStringList description = ui_->catalog.description->lines();
         if (step.command == list && list->itemIndex() != before.articleIndex) {
             if (const int number = chosenArticle(items, list->itemIndex())) {
-                EXPECT_EQ(memo2, facts::description(number, list->itemIndex()));
-                memo2Typed_ = false;
+                EXPECT_EQ(description, facts::description(number, list->itemIndex()));
+                descriptionTyped_ = false;
             } else {
-                EXPECT_EQ(memo2, before.memo2);
+                EXPECT_EQ(description, before.description);
             }
         }
-        if (step.command == ui_->Button4) {
+        if (step.command == ui_->catalog.clearButton) {
             EXPECT_EQ(items, facts::articleNames());
-            for (auto* g : {ui_->RadioGroup1, ui_->RadioGroup2, ui_->RadioGroup3, list})
+            for (auto* g : {ui_->catalog.hardDisk, ui_->catalog.ram, ui_->catalog.priceRange, list})
                 EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
-            EXPECT_TRUE(memo2.isEmpty());
-            memo2Typed_ = false;
+            EXPECT_TRUE(description.isEmpty());
+            descriptionTyped_ = false;
         }
-        if (step.command == ui_->Button6) {
-            const auto& cell = facts::searchCell(ui_->RadioGroup1->itemIndex(),
-                                                 ui_->RadioGroup2->itemIndex(),
-                                                 ui_->RadioGroup3->itemIndex())
+        if (step.command == ui_->catalog.searchButton) {
+            const auto& cell = facts::searchCell(ui_->catalog.hardDisk->itemIndex(),
+                                                 ui_->catalog.ram->itemIndex(),
+                                                 ui_->catalog.priceRange->itemIndex())
                                    .lines;
             EXPECT_EQ(items, cell.value_or(before.articleItems));
             EXPECT_EQ(list->itemIndex(), cell ? -1 : before.articleIndex);
-            EXPECT_TRUE(memo2.isEmpty());
-            memo2Typed_ = false;
+            EXPECT_TRUE(description.isEmpty());
+            descriptionTyped_ = false;
         }
-        if (step.typedInto == ui_->Memo2)
-            memo2Typed_ = true;
-        if (!memo2Typed_) {
-            EXPECT_TRUE(memo2.isEmpty() || isDescription(memo2))
-                << "Memo2 holds neither nothing nor one description:\n"
-                << memo2.join(u'\n').toStdString();
+        if (step.typedInto == ui_->catalog.description)
+            descriptionTyped_ = true;
+        if (!descriptionTyped_) {
+            EXPECT_TRUE(description.isEmpty() || isDescription(description))
+                << "the description holds neither nothing nor one description:\n"
+                << description.join(u'\n').toStdString();
         }
     }
 
@@ -582,7 +586,7 @@ protected:
     {
         int chosen = 0;
         QString expectedMemo; // the memo of the chosen shop
-        for (auto* city : {ui_->RadioGroup5, ui_->RadioGroup6, ui_->RadioGroup7}) {
+        for (auto* city : ui_->adverts.cities()) {
             if (city->itemIndex() < 0)
                 continue;
             ++chosen;
@@ -592,7 +596,7 @@ protected:
             }
         }
         EXPECT_LE(chosen, 1) << "shops chosen in several cities";
-        for (auto* memo : {ui_->Memo3, ui_->Memo4, ui_->Memo5, ui_->Memo6, ui_->Memo7, ui_->memo8}) {
+        for (auto* memo : ui_->adverts.descriptions()) {
             EXPECT_EQ(!memo->isHidden(), memo->objectName() == expectedMemo)
                 << memo->objectName().toStdString();
         }
@@ -618,7 +622,7 @@ protected:
     std::unique_ptr<FormControls> ui_;
     std::vector<bool> behindRegistered_; // IsRegistered while each box was open
     std::mt19937_64 rng_;
-    bool memo2Typed_ = false; // typed into since the last rewrite by the program
+    bool descriptionTyped_ = false; // typed into since the last rewrite by the program
 };
 
 TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
@@ -653,7 +657,7 @@ TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
                        << log.toStdString();
             }
             registeredSteps += form_->IsRegistered() ? 1 : 0;
-            purchasesSeen += ui_->ListBox1->count() > 0 ? 1 : 0;
+            purchasesSeen += ui_->account.purchases->count() > 0 ? 1 : 0;
             open = !(step.exit && step.answeredYes);
         }
         form_.reset();

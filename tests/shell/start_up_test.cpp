@@ -49,7 +49,7 @@ void showWindow(MainWindow& form)
     const FormControls ui(form);
     form.grab();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !ui.Image1->isDecoding() && !ui.Image2->isDecoding(); }, 10000));
+        [&] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); }, 10000));
     form.grab();
 }
 
@@ -65,8 +65,8 @@ TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
     showWindow(form);
     EXPECT_EQ(imagePluginsMapped(), "");
     const FormControls ui(form);
-    EXPECT_FALSE(ui.Image1->decoded().isNull());
-    EXPECT_FALSE(ui.Image2->decoded().isNull());
+    EXPECT_FALSE(ui.adverts.picture1->decoded().isNull());
+    EXPECT_FALSE(ui.adverts.picture2->decoded().isNull());
 
     // The menu bar's extension button still has its picture.
     auto* extension = form.menuBar()->findChild<QToolButton*>();

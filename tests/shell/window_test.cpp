@@ -3,6 +3,7 @@
 #include "support/window_fixture.h"
 
 #include "support/design_facts.h"
+#include "support/message_facts.h"
 #include "toolkit/picture_box.h"
 
 #include <QContextMenuEvent>
@@ -18,21 +19,21 @@ TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel3"));
-    for (auto* memo : {ui.Memo3, ui.Memo4, ui.Memo5, ui.Memo6, ui.Memo7, ui.memo8}) {
+    for (auto* memo : ui.adverts.descriptions()) {
         EXPECT_TRUE(memo->isHidden()) << memo->objectName().toStdString();
         EXPECT_GT(memo->lines().size(), 0) << memo->objectName().toStdString();
     }
-    EXPECT_TRUE(ui.Image1->isVisible());
-    EXPECT_TRUE(ui.Image2->isVisible());
-    EXPECT_TRUE(ui.Image1->hasPicture());
-    EXPECT_TRUE(ui.Image2->hasPicture());
+    EXPECT_TRUE(ui.adverts.picture1->isVisible());
+    EXPECT_TRUE(ui.adverts.picture2->isVisible());
+    EXPECT_TRUE(ui.adverts.picture1->hasPicture());
+    EXPECT_TRUE(ui.adverts.picture2->hasPicture());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
-    for (auto* memo : {ui.memo1, ui.Memo2, ui.memo9})
+    for (auto* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
         EXPECT_TRUE(memo->isEmpty());
-    EXPECT_EQ(ui.ListBox1->count(), 0);
-    EXPECT_EQ(ui.Label12->text(), QString());
-    for (auto* g : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4,
-                    ui.RadioGroup5, ui.RadioGroup6, ui.RadioGroup7})
+    EXPECT_EQ(ui.account.purchases->count(), 0);
+    EXPECT_EQ(ui.account.bill->text(), QString());
+    for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles,
+                    ui.adverts.ruse, ui.adverts.varna, ui.adverts.sofia})
         EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
     EXPECT_EQ(ledger.total(), 0);
     EXPECT_FALSE(form.IsRegistered());
@@ -137,19 +138,19 @@ TEST_F(WindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
         ASSERT_NE(memo, nullptr) << shop.memo;
         EXPECT_EQ(memo->lines(), shop.lines) << shop.memo;
     }
-    for (auto* memo : {ui.memo1, ui.Memo2, ui.memo9})
+    for (auto* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
         EXPECT_EQ(memo->text(), QString()) << memo->objectName().toStdString();
 }
 
 TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 {
-    const QRect before = ui.Button12->geometry();
+    const QRect before = ui.adverts.registrationButton->geometry();
     const QSize larger = form.size() + QSize(200, 100);
     form.resize(larger);
     // The platform carries out the resize a moment later.
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == larger; }));
-    EXPECT_EQ(ui.Button12->geometry(), before);
-    EXPECT_EQ(ui.Panel3->geometry(), QRect(8, 8, 841, 521));
+    EXPECT_EQ(ui.adverts.registrationButton->geometry(), before);
+    EXPECT_EQ(ui.screens.adverts->geometry(), QRect(8, 8, 841, 521));
 }
 
 // Clipped Bulgarian text is a real fault: every caption and item must fit
@@ -157,7 +158,7 @@ TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 TEST_F(WindowTest, EveryCaptionFitsItsControl)
 {
     // Each screen is laid out when it is first shown, as the user sees it.
-    for (QFrame* screen : {ui.Panel1, ui.Panel2, ui.Panel4, ui.Panel3})
+    for (QFrame* screen : {ui.screens.customer, ui.screens.catalog, ui.screens.account, ui.screens.adverts})
         showOnly(screen);
     for (auto* b : form.findChildren<QPushButton*>()) {
         const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
@@ -188,9 +189,14 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
 TEST_F(WindowTest, EachEditBoxIsNamedByItsLabel)
 {
     const std::pair<QLabel*, QWidget*> pairs[] = {
-        {ui.Label1, ui.Edit1}, {ui.Label2, ui.Edit2}, {ui.Label3, ui.Edit3},
-        {ui.Label4, ui.Edit4}, {ui.Label5, ui.Edit5}, {ui.Label6, ui.Edit6},
-        {ui.Label7, ui.Edit7}, {ui.Label8, ui.Edit8},
+        {ui.customer.firstNameLabel, ui.customer.firstName},
+        {ui.customer.middleNameLabel, ui.customer.middleName},
+        {ui.customer.lastNameLabel, ui.customer.lastName},
+        {ui.customer.personalNumberLabel, ui.customer.personalNumber},
+        {ui.customer.addressLabel, ui.customer.address},
+        {ui.customer.phoneLabel, ui.customer.phone},
+        {ui.customer.cardNumberLabel, ui.customer.cardNumber},
+        {ui.customer.postBoxLabel, ui.customer.postBox},
     };
     for (auto [label, edit] : pairs)
         EXPECT_EQ(label->buddy(), edit) << label->text().toStdString();
@@ -222,52 +228,52 @@ TEST_F(WindowTest, TabWalksEachScreenInItsOrderAndWraps)
             out << QString::fromLatin1(n);
         return out;
     };
-    trigger(ui.N3);
-    EXPECT_EQ(tabWalk(ui.Edit1, 13),
+    trigger(ui.menu.enterCustomer);
+    EXPECT_EQ(tabWalk(ui.customer.firstName, 13),
               names({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",
                      "memo1", "Button1", "Button2", "Button7", "Edit1"}));
-    trigger(ui.N5);
-    EXPECT_EQ(tabWalk(ui.RadioGroup1->button(0), 10),
+    trigger(ui.menu.search);
+    EXPECT_EQ(tabWalk(ui.catalog.hardDisk->button(0), 10),
               names({"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "Memo2",
                      "Button3", "Button4", "Button5", "Button6", "RadioGroup1"}));
-    trigger(ui.N6);
-    EXPECT_EQ(tabWalk(ui.memo9, 8),
+    trigger(ui.menu.account);
+    EXPECT_EQ(tabWalk(ui.account.summary, 8),
               names({"memo9", "ListBox1", "Button8", "Button9", "Button10", "Button11",
                      "Button13", "memo9"}));
-    trigger(ui.N8);
-    EXPECT_EQ(tabWalk(ui.RadioGroup6->button(0), 5),
+    trigger(ui.menu.adverts);
+    EXPECT_EQ(tabWalk(ui.adverts.varna->button(0), 5),
               names({"RadioGroup6", "RadioGroup5", "RadioGroup7", "Button12", "RadioGroup6"}));
 }
 
 TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
 {
     QStringList bar;
-    for (QAction* a : ui.MainMenu1->actions())
+    for (QAction* a : ui.menu.bar->actions())
         bar << a->objectName() + QLatin1Char('=') + a->text();
     EXPECT_EQ(bar, (QStringList{QStringLiteral("N1=Начало"), QStringLiteral("N2=Каталог"),
                                 QStringLiteral("N6=Сметка"), QStringLiteral("N7=Изход")}));
-    EXPECT_EQ(ui.N6->menu(), nullptr); // commands on the bar itself
-    EXPECT_EQ(ui.N7->menu(), nullptr);
+    EXPECT_EQ(ui.menu.account->menu(), nullptr); // commands on the bar itself
+    EXPECT_EQ(ui.menu.exit->menu(), nullptr);
     auto items = [](QMenu* m) {
         QStringList out;
         for (QAction* a : m->actions())
             out << a->objectName() + QLatin1Char('=') + a->text();
         return out;
     };
-    EXPECT_EQ(items(ui.N1), (QStringList{QStringLiteral("N8=Реклама"),
+    EXPECT_EQ(items(ui.menu.start), (QStringList{QStringLiteral("N8=Реклама"),
                                            QStringLiteral("N3=Въведи Данни на Потребител"),
                                            QStringLiteral("N4=Изтрии данни на потребител")}));
-    EXPECT_EQ(items(ui.N2), QStringList{QStringLiteral("N5=Търсене")});
-    EXPECT_EQ(items(ui.PopupMenu1), QStringList{QStringLiteral("N9=Изход")});
+    EXPECT_EQ(items(ui.menu.catalog), QStringList{QStringLiteral("N5=Търсене")});
+    EXPECT_EQ(items(ui.menu.context), QStringList{QStringLiteral("N9=Изход")});
 }
 
 TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
 {
     const QPoint at(20, 500);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, ui.Panel3->mapToGlobal(at));
-    QApplication::sendEvent(ui.Panel3, &event);
-    EXPECT_TRUE(ui.PopupMenu1->isVisible());
-    ui.PopupMenu1->close();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, ui.screens.adverts->mapToGlobal(at));
+    QApplication::sendEvent(ui.screens.adverts, &event);
+    EXPECT_TRUE(ui.menu.context->isVisible());
+    ui.menu.context->close();
 }
 
 // ---- Exit -------------------------------------------------------------------
@@ -278,9 +284,9 @@ protected:
     void runExitCommand()
     {
         switch (GetParam()) {
-        case 0: trigger(ui.N7); break;
-        case 1: trigger(ui.N9); break;
-        case 2: click(ui.Button10); break;
+        case 0: trigger(ui.menu.exit); break;
+        case 1: trigger(ui.menu.contextExit); break;
+        case 2: click(ui.account.exitButton); break;
         }
     }
 };
@@ -288,23 +294,23 @@ protected:
 TEST_P(ExitCommand, NoKeepsEverythingAsItWas)
 {
     registerCustomer();
-    trigger(ui.N6);
+    trigger(ui.menu.account);
     const QString screen = visibleScreen();
-    const QStringList summary = ui.memo1->lines();
+    const QStringList summary = ui.customer.summary->lines();
     dialogs.answers = {false};
     runExitCommand();
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Question);
-    EXPECT_EQ(dialogs.calls[0].text, QStringLiteral("Сигурни ли сте, че искате да излезете?"));
+    EXPECT_EQ(dialogs.calls[0].text, facts::kExitQuestion);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(visibleScreen(), screen);
-    EXPECT_EQ(ui.memo1->lines(), summary);
+    EXPECT_EQ(ui.customer.summary->lines(), summary);
 }
 
 TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 {
     registerCustomer();
-    trigger(ui.N6);
+    trigger(ui.menu.account);
     dialogs.answers = {true};
     runExitCommand();
     EXPECT_EQ(dialogs.calls.size(), 1u);
@@ -313,7 +319,7 @@ TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 
 std::string exitCommandName(const ::testing::TestParamInfo<int>& p)
 {
-    const char* const names[] = {"N7", "N9", "Button10"};
+    const char* const names[] = {"MenuExit", "ContextMenuExit", "AccountExitButton"};
     return names[p.param];
 }
 

@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+// Texts for the boxes these tests open. Any text serves; these are Cyrillic
+// and about as long as the program's own.
+inline const QString kSomeMessage = QStringLiteral("Това съобщение е само за проба");
+inline const QString kSomeQuestion = QStringLiteral("Да продължи ли програмата с работа?");
+
 // Runs `act` on the modal box once it is open. If no box opens, or the box is
 // still open after a few seconds, the test fails and the box is closed, so a
 // mistake never leaves the test waiting for a user.
@@ -55,12 +60,12 @@ inline void openEachBox(toolkit::Dialogs& dialogs, const std::function<void(QMes
 {
     {
         BoxDriver driver(act);
-        dialogs.message(QStringLiteral("Не са попълнени всички данни"));
+        dialogs.message(kSomeMessage);
         EXPECT_TRUE(driver.sawBox()) << "the message box";
     }
     {
         BoxDriver driver(act);
-        dialogs.question(QStringLiteral("Сигурни ли сте, че искате да излезете?"));
+        dialogs.question(kSomeQuestion);
         EXPECT_TRUE(driver.sawBox()) << "the question box";
     }
 }

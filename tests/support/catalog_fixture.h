@@ -31,13 +31,13 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
-        click(ui.Button7); // "Към Каталог"
+        click(ui.customer.catalogButton);
         ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
     }
 
     std::array<toolkit::ChoiceGroup*, 3> filters() const
     {
-        return {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3};
+        return {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange};
     }
 
     // Puts the three filter groups on the given items (-1: no choice) with
@@ -47,7 +47,7 @@ protected:
     {
         const int wanted[] = {hardDisk, ram, price};
         if (hardDisk < 0 || ram < 0 || price < 0)
-            click(ui.Button4);
+            click(ui.catalog.clearButton);
         for (size_t g = 0; g < 3; ++g) {
             if (wanted[g] >= 0)
                 choose(filters()[g], wanted[g]);

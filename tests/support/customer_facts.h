@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 inline const QString kSummaryTitle = u"Данни На Потребителя"_s; // then an empty line
 
-// The start of each field's summary line, `Edit1` first.
+// The start of each field's summary line, the first name first.
 inline const QStringList& summaryPrefixes()
 {
     static const QStringList prefixes = {

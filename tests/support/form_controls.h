@@ -1,7 +1,9 @@
 #pragma once
 
-// The main window's controls as tests reach them: by their object names, the
-// names the design table, assistive technology and the end-to-end scripts
+// The main window's controls as tests reach them: by their role on each
+// screen (`ui.customer.enterButton`, `ui.catalog.articles`, `ui.menu.exit`).
+// This file is the one place that maps a role to the control's object name,
+// the name the design table, assistive technology and the end-to-end scripts
 // use. A name the window does not have, or a control of another type, throws
 // when the controls are looked up, which fails the test at once. Look them up
 // once all four screens are built (see waitForAllScreens).
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -39,93 +42,144 @@ inline bool waitForAllScreens(const QObject& window, int ms = 5000)
     return QTest::qWaitFor([&] { return window.findChild<QFrame*>(QStringLiteral("Panel4")); }, ms);
 }
 
-struct FormControls {
-    FormControls() = default; // no window: every control is null
-    explicit FormControls(const QObject& window) : w(&window) {}
+// One screen's controls; each member is initialised from the object name it
+// gives to named(). Without a window every control is null.
+class ControlGroup {
+protected:
+    explicit ControlGroup(const QObject* window) : window_(window) {}
+
+    struct Named {
+        const QObject* window;
+        const char* name;
+        template <class T>
+        operator T*() const { return window ? controlNamed<T>(*window, name) : nullptr; }
+    };
+    Named named(const char* name) const { return {window_, name}; }
 
 private:
-    const QObject* w = nullptr;
-    template <class T>
-    T* get(const char* name) const { return w ? controlNamed<T>(*w, name) : nullptr; }
+    const QObject* window_;
+};
 
-public:
-    // Screens.
-    QFrame* Panel1 = get<QFrame>("Panel1"); // customer data
-    QFrame* Panel2 = get<QFrame>("Panel2"); // catalog
-    QFrame* Panel3 = get<QFrame>("Panel3"); // adverts
-    QFrame* Panel4 = get<QFrame>("Panel4"); // account
-    QFrame* Panel5 = get<QFrame>("Panel5"); // frame around the bill
+struct ScreenControls : ControlGroup {
+    explicit ScreenControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    QFrame* customer = named("Panel1");
+    QFrame* catalog = named("Panel2");
+    QFrame* adverts = named("Panel3");
+    QFrame* account = named("Panel4");
 
-    // Customer data screen.
-    QLabel* Label1 = get<QLabel>("Label1");
-    QLabel* Label2 = get<QLabel>("Label2");
-    QLabel* Label3 = get<QLabel>("Label3");
-    QLabel* Label4 = get<QLabel>("Label4");
-    QLabel* Label5 = get<QLabel>("Label5");
-    QLabel* Label6 = get<QLabel>("Label6");
-    QLabel* Label7 = get<QLabel>("Label7");
-    QLabel* Label8 = get<QLabel>("Label8");
-    QLineEdit* Edit1 = get<QLineEdit>("Edit1");
-    QLineEdit* Edit2 = get<QLineEdit>("Edit2");
-    QLineEdit* Edit3 = get<QLineEdit>("Edit3");
-    QLineEdit* Edit4 = get<QLineEdit>("Edit4");
-    QLineEdit* Edit5 = get<QLineEdit>("Edit5");
-    QLineEdit* Edit6 = get<QLineEdit>("Edit6");
-    QLineEdit* Edit7 = get<QLineEdit>("Edit7");
-    QLineEdit* Edit8 = get<QLineEdit>("Edit8");
-    toolkit::Memo* memo1 = get<toolkit::Memo>("memo1");
-    QPushButton* Button1 = get<QPushButton>("Button1");
-    QPushButton* Button2 = get<QPushButton>("Button2");
-    QPushButton* Button7 = get<QPushButton>("Button7");
+    std::array<QFrame*, 4> all() const { return {customer, catalog, adverts, account}; }
+};
 
-    // Catalog screen.
-    toolkit::ChoiceGroup* RadioGroup1 = get<toolkit::ChoiceGroup>("RadioGroup1");
-    toolkit::ChoiceGroup* RadioGroup2 = get<toolkit::ChoiceGroup>("RadioGroup2");
-    toolkit::ChoiceGroup* RadioGroup3 = get<toolkit::ChoiceGroup>("RadioGroup3");
-    toolkit::ChoiceGroup* RadioGroup4 = get<toolkit::ChoiceGroup>("RadioGroup4");
-    toolkit::Memo* Memo2 = get<toolkit::Memo>("Memo2");
-    QPushButton* Button3 = get<QPushButton>("Button3");
-    QPushButton* Button4 = get<QPushButton>("Button4");
-    QPushButton* Button5 = get<QPushButton>("Button5");
-    QPushButton* Button6 = get<QPushButton>("Button6");
+struct CustomerControls : ControlGroup {
+    explicit CustomerControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    QLabel* firstNameLabel = named("Label1");
+    QLabel* middleNameLabel = named("Label2");
+    QLabel* lastNameLabel = named("Label3");
+    QLabel* personalNumberLabel = named("Label4");
+    QLabel* addressLabel = named("Label5");
+    QLabel* phoneLabel = named("Label6");
+    QLabel* cardNumberLabel = named("Label7");
+    QLabel* postBoxLabel = named("Label8");
+    QLineEdit* firstName = named("Edit1");
+    QLineEdit* middleName = named("Edit2");
+    QLineEdit* lastName = named("Edit3");
+    QLineEdit* personalNumber = named("Edit4");
+    QLineEdit* address = named("Edit5");
+    QLineEdit* phone = named("Edit6");
+    QLineEdit* cardNumber = named("Edit7");
+    QLineEdit* postBox = named("Edit8");
+    toolkit::Memo* summary = named("memo1");
+    QPushButton* enterButton = named("Button1");
+    QPushButton* clearButton = named("Button2");
+    QPushButton* catalogButton = named("Button7");
 
-    // Adverts screen.
-    QLabel* Label9 = get<QLabel>("Label9");
-    toolkit::PictureBox* Image1 = get<toolkit::PictureBox>("Image1");
-    toolkit::PictureBox* Image2 = get<toolkit::PictureBox>("Image2");
-    toolkit::ChoiceGroup* RadioGroup5 = get<toolkit::ChoiceGroup>("RadioGroup5");
-    toolkit::ChoiceGroup* RadioGroup6 = get<toolkit::ChoiceGroup>("RadioGroup6");
-    toolkit::ChoiceGroup* RadioGroup7 = get<toolkit::ChoiceGroup>("RadioGroup7");
-    toolkit::Memo* Memo3 = get<toolkit::Memo>("Memo3");
-    toolkit::Memo* Memo4 = get<toolkit::Memo>("Memo4");
-    toolkit::Memo* Memo5 = get<toolkit::Memo>("Memo5");
-    toolkit::Memo* Memo6 = get<toolkit::Memo>("Memo6");
-    toolkit::Memo* Memo7 = get<toolkit::Memo>("Memo7");
-    toolkit::Memo* memo8 = get<toolkit::Memo>("memo8");
-    QPushButton* Button12 = get<QPushButton>("Button12");
+    // The eight fields in the order the summary lists them.
+    std::array<QLineEdit*, 8> fields() const
+    {
+        return {firstName, middleName, lastName, personalNumber, address, phone, cardNumber, postBox};
+    }
+};
 
-    // Account screen.
-    QLabel* Label10 = get<QLabel>("Label10");
-    QLabel* Label11 = get<QLabel>("Label11");
-    toolkit::Memo* memo9 = get<toolkit::Memo>("memo9");
-    QListWidget* ListBox1 = get<QListWidget>("ListBox1");
-    QPushButton* Button8 = get<QPushButton>("Button8");
-    QLabel* Label12 = get<QLabel>("Label12");
-    QPushButton* Button9 = get<QPushButton>("Button9");
-    QPushButton* Button10 = get<QPushButton>("Button10");
-    QPushButton* Button11 = get<QPushButton>("Button11");
-    QPushButton* Button13 = get<QPushButton>("Button13");
+struct CatalogControls : ControlGroup {
+    explicit CatalogControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    toolkit::ChoiceGroup* hardDisk = named("RadioGroup1");
+    toolkit::ChoiceGroup* ram = named("RadioGroup2");
+    toolkit::ChoiceGroup* priceRange = named("RadioGroup3");
+    toolkit::ChoiceGroup* articles = named("RadioGroup4");
+    toolkit::Memo* description = named("Memo2");
+    QPushButton* addButton = named("Button3");
+    QPushButton* clearButton = named("Button4");
+    QPushButton* accountButton = named("Button5");
+    QPushButton* searchButton = named("Button6");
+};
 
-    // Menus.
-    QMenuBar* MainMenu1 = get<QMenuBar>("MainMenu1");
-    QMenu* PopupMenu1 = get<QMenu>("PopupMenu1");
-    QMenu* N1 = get<QMenu>("N1"); // "Начало"
-    QMenu* N2 = get<QMenu>("N2"); // "Каталог"
-    QAction* N3 = get<QAction>("N3");
-    QAction* N4 = get<QAction>("N4");
-    QAction* N5 = get<QAction>("N5");
-    QAction* N6 = get<QAction>("N6");
-    QAction* N7 = get<QAction>("N7");
-    QAction* N8 = get<QAction>("N8");
-    QAction* N9 = get<QAction>("N9");
+struct AdvertsControls : ControlGroup {
+    explicit AdvertsControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    QLabel* heading = named("Label9");
+    toolkit::PictureBox* picture1 = named("Image1");
+    toolkit::PictureBox* picture2 = named("Image2");
+    toolkit::ChoiceGroup* ruse = named("RadioGroup5");
+    toolkit::ChoiceGroup* varna = named("RadioGroup6");
+    toolkit::ChoiceGroup* sofia = named("RadioGroup7");
+    // Each shop's description, named after the shop.
+    toolkit::Memo* vadar = named("Memo3");
+    toolkit::Memo* vavader = named("Memo4");
+    toolkit::Memo* sapunAndGaba = named("Memo5"); // "Сапун & Гъба"
+    toolkit::Memo* chistota = named("Memo6");     // "Чистота"
+    toolkit::Memo* pyana = named("Memo7");        // "Пяна"
+    toolkit::Memo* blyasak = named("memo8");      // "Блясък "
+    QPushButton* registrationButton = named("Button12");
+
+    std::array<toolkit::ChoiceGroup*, 3> cities() const { return {ruse, varna, sofia}; }
+    // The six descriptions, Ruse's shops first, as the city groups list them.
+    std::array<toolkit::Memo*, 6> descriptions() const
+    {
+        return {vadar, vavader, sapunAndGaba, chistota, pyana, blyasak};
+    }
+};
+
+struct AccountControls : ControlGroup {
+    explicit AccountControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    QLabel* customerLabel = named("Label10");
+    QLabel* purchasesLabel = named("Label11");
+    toolkit::Memo* summary = named("memo9");
+    QListWidget* purchases = named("ListBox1");
+    QPushButton* billButton = named("Button8");
+    QFrame* billFrame = named("Panel5");
+    QLabel* bill = named("Label12");
+    QPushButton* returnButton = named("Button9");
+    QPushButton* exitButton = named("Button10");
+    QPushButton* registrationErrorButton = named("Button11");
+    QPushButton* catalogButton = named("Button13");
+};
+
+struct MenuControls : ControlGroup {
+    explicit MenuControls(const QObject* window = nullptr) : ControlGroup(window) {}
+    QMenuBar* bar = named("MainMenu1");
+    QMenu* context = named("PopupMenu1");
+    QMenu* start = named("N1");
+    QMenu* catalog = named("N2");
+    QAction* adverts = named("N8");
+    QAction* enterCustomer = named("N3");
+    QAction* clearCustomer = named("N4");
+    QAction* search = named("N5");
+    QAction* account = named("N6");
+    QAction* exit = named("N7");
+    QAction* contextExit = named("N9");
+};
+
+struct FormControls {
+    FormControls() = default; // no window: every control is null
+    explicit FormControls(const QObject& window)
+        : screens(&window), customer(&window), catalog(&window), adverts(&window), account(&window),
+          menu(&window)
+    {
+    }
+
+    ScreenControls screens;
+    CustomerControls customer;
+    CatalogControls catalog;
+    AdvertsControls adverts;
+    AccountControls account;
+    MenuControls menu;
 };

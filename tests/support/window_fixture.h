@@ -46,7 +46,7 @@ protected:
     QString visibleScreen() const
     {
         QStringList shown;
-        for (QFrame* p : {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4}) {
+        for (QFrame* p : ui.screens.all()) {
             if (!p->isHidden())
                 shown << p->objectName();
         }
@@ -65,9 +65,10 @@ protected:
     // come back from their decodes.
     bool picturesDecoded()
     {
-        ui.Panel3->grab();
+        ui.screens.adverts->grab();
         return QTest::qWaitFor(
-            [this] { return !ui.Image1->isDecoding() && !ui.Image2->isDecoding(); }, 10000);
+            [this] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); },
+            10000);
     }
 
     void choose(toolkit::ChoiceGroup* group, int index)
@@ -86,8 +87,7 @@ protected:
 
     std::array<QLineEdit*, 8> edits() const
     {
-        return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4,
-                ui.Edit5, ui.Edit6, ui.Edit7, ui.Edit8};
+        return ui.customer.fields();
     }
 
     // Types a complete customer into the eight fields.
@@ -104,9 +104,9 @@ protected:
     // Registers a customer from the customer data screen.
     void registerCustomer()
     {
-        trigger(ui.N3);
+        trigger(ui.menu.enterCustomer);
         typeCustomer();
-        click(ui.Button1);
+        click(ui.customer.enterButton);
         ASSERT_TRUE(form.IsRegistered());
     }
 
@@ -121,7 +121,7 @@ protected:
     // Puts the window on one screen directly, as if the user had gone there.
     void showOnly(QWidget* screen)
     {
-        for (QFrame* p : {ui.Panel1, ui.Panel2, ui.Panel3, ui.Panel4})
+        for (QFrame* p : ui.screens.all())
             p->setVisible(p == screen);
     }
 

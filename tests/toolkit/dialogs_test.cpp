@@ -38,10 +38,10 @@ TEST(RealDialogs, MessageBoxHasOneOkNoIconAndTheApplicationTitle)
         modal = box->isModal();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    dialogs.message(QStringLiteral("Не са попълнени всички данни"));
+    dialogs.message(kSomeMessage);
     ASSERT_TRUE(driver.sawBox());
     EXPECT_EQ(caption, toolkit::applicationTitle());
-    EXPECT_EQ(text, QStringLiteral("Не са попълнени всички данни"));
+    EXPECT_EQ(text, kSomeMessage);
     EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_TRUE(modal);
@@ -57,7 +57,7 @@ TEST(RealDialogs, QuestionDefaultsToYes)
         defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
         QTest::keyClick(box, Qt::Key_Return);
     });
-    EXPECT_TRUE(dialogs.question(QStringLiteral("Сигурни ли сте, че искате да излезете?")));
+    EXPECT_TRUE(dialogs.question(kSomeQuestion));
     ASSERT_TRUE(driver.sawBox());
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
     EXPECT_EQ(defaultText, QStringLiteral("&Yes"));
@@ -124,7 +124,7 @@ TEST(RealDialogs, TheWindowManagerSeesADialogWithACloseButtonOnly)
         flags = box->windowHandle()->flags();
         box->defaultButton()->click();
     });
-    dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+    dialogs.message(kSomeMessage);
     ASSERT_TRUE(driver.sawBox());
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
@@ -156,7 +156,7 @@ TEST(RealDialogs, EnterInABoxOfAnEnterWindowPressesTheDefaultButton)
             const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
             QTest::keyClick(box->windowHandle(), key, mods);
         });
-        EXPECT_TRUE(dialogs.question(QStringLiteral("Сигурни ли сте, че искате да излезете?")));
+        EXPECT_TRUE(dialogs.question(kSomeQuestion));
         EXPECT_TRUE(driver.sawBox());
     }
     EXPECT_EQ(windowClicks, 0);
@@ -191,7 +191,7 @@ TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
             window = box->palette().color(QPalette::Window);
             box->defaultButton()->click();
         });
-        dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
+        dialogs.message(kSomeMessage);
         ASSERT_TRUE(driver.sawBox());
         for (const QColor& side : sides)
             EXPECT_EQ(side.name(), (c.drawn ? dark : window).name());
