@@ -9,6 +9,17 @@ from atspi_driver import EXIT_QUESTION, NOT_REGISTERED, App, check, run
 SUMMARY_FIRST = "Данни На Потребителя"
 
 
+def answer_box(app, expected_text, button, check_box):
+    """Checks the open box's caption and text, lets `check_box` look at it,
+    then answers it with `button`."""
+    caption, text, box = app.box()
+    check(caption == "magazin", f"box caption is {caption!r}")
+    check(expected_text in text, f"box says {text!r}")
+    if check_box:
+        check_box(caption)
+    app.answer(box, button)
+
+
 def main(check_box=None):
     """Runs the typical run; `check_box`, if given, is called while each box
     is open, with the box's caption."""
@@ -24,12 +35,7 @@ def main(check_box=None):
     # Before registering, the account is refused with a box captioned by the
     # application title.
     app.menu("Сметка", opens_box=True)
-    caption, text, box = app.box()
-    check(caption == "magazin", f"box caption is {caption!r}")
-    check(NOT_REGISTERED in text, f"refusal box says {text!r}")
-    if check_box:
-        check_box(caption)
-    app.answer(box, "OK")
+    answer_box(app, NOT_REGISTERED, "OK", check_box)
     app.find(pyatspi.ROLE_TEXT, "Име")  # the customer data screen is shown
 
     # 2-3. Registration.
@@ -62,12 +68,7 @@ def main(check_box=None):
 
     # 8. Exit, answered Yes.
     app.menu("Изход", opens_box=True)
-    caption, text, box = app.box()
-    check(caption == "magazin", f"question caption is {caption!r}")
-    check(EXIT_QUESTION in text, f"question says {text!r}")
-    if check_box:
-        check_box(caption)
-    app.answer(box, "Yes")
+    answer_box(app, EXIT_QUESTION, "Yes", check_box)
     print("typical run: all steps passed")
 
 
