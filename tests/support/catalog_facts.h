@@ -5,6 +5,8 @@
 // out here line by line. Tests compare the program with these tables and
 // never with the program's own, so that a slip in a table of the program
 // fails a test instead of being copied into its expectation.
+#include "support/choice_group_facts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -102,11 +104,7 @@ inline QStringList description(int number, int chosenIndex)
 
 // ---- The filter groups -------------------------------------------------------
 
-struct FilterGroup {
-    const char* name;
-    QString caption;
-    QStringList items; // from index 0
-};
+using FilterGroup = ChoiceGroupFacts;
 
 inline const std::vector<FilterGroup>& filterGroups()
 {

@@ -3,6 +3,8 @@
 // The shops of the adverts screen as the shop wrote them down: the three city
 // groups with their items, and every line of each shop's description, blanks
 // and all. Tests compare the program with these and never with its own table.
+#include "support/choice_group_facts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,7 @@ namespace facts {
 
 using namespace Qt::StringLiterals;
 
-struct CityGroup {
-    const char* name;
-    QString caption;
-    QStringList items; // from index 0
-};
+using CityGroup = ChoiceGroupFacts;
 
 // In the order the groups stand on the screen, top to bottom.
 inline const std::vector<CityGroup>& cityGroups()
