@@ -159,7 +159,7 @@ void fillCustomer(Window& f, int fields = 8)
 
 void ensureRegistered(Window& f)
 {
-    if (f.form.IsRegistered())
+    if (f.form.isRegistered())
         return;
     fillCustomer(f);
     f.ui.customer.enterButton->click();

@@ -290,7 +290,7 @@ std::string checkDone(Action action, const QString& big)
                    : "the character was not typed";
     case Action::Enter:
     case Action::BackToCustomer:
-        return form->IsRegistered() && ui.screens.customer->isVisible() ? "" : "the summary is not shown";
+        return form->isRegistered() && ui.screens.customer->isVisible() ? "" : "the summary is not shown";
     case Action::TypeInMemo1:
         return ui.customer.summary->text().contains(u'я') ? "" : "the character was not typed";
     case Action::CopyToAccount:

@@ -69,7 +69,7 @@ std::optional<Article> articleNamed(const QString& text)
     return std::nullopt;
 }
 
-std::optional<Article> ChosenArticle(const QStringList& items, int chosenIndex)
+std::optional<Article> chosenArticle(const QStringList& items, int chosenIndex)
 {
     if (chosenIndex < 0 || chosenIndex >= items.size())
         return std::nullopt;

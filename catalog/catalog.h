@@ -61,7 +61,7 @@ std::optional<Article> articleNamed(const QString& text);
 // never by its index, since after a search the same index holds another
 // article. None when nothing is chosen (-1), when the index lies outside the
 // items, or when the chosen item is not an article name.
-std::optional<Article> ChosenArticle(const QStringList& items, int chosenIndex);
+std::optional<Article> chosenArticle(const QStringList& items, int chosenIndex);
 
 // Where an article's remark stands: first in its description, or in its
 // purchase entry.

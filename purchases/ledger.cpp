@@ -48,21 +48,21 @@ std::optional<QStringList> Ledger::add(std::optional<catalog::Article> article, 
         return std::nullopt;
 
     qint32 newTotal = 0;
-    if (qAddOverflow(PurchaseTotal, qint32{catalog::price(*article)}, &newTotal))
+    if (qAddOverflow(purchaseTotal_, qint32{catalog::price(*article)}, &newTotal))
         return std::nullopt;
 
-    PurchaseTotal = newTotal;
+    purchaseTotal_ = newTotal;
     return entryLines(*article, chosenIndex);
 }
 
 QString Ledger::bill() const
 {
-    return QString::number(PurchaseTotal);
+    return QString::number(purchaseTotal_);
 }
 
 void Ledger::returnAll()
 {
-    PurchaseTotal = 0;
+    purchaseTotal_ = 0;
 }
 
 } // namespace purchases

@@ -30,7 +30,7 @@ public:
 
     // Total `startTotal`. For tests and for restoring a total; the
     // program itself always starts from the default constructor.
-    explicit Ledger(qint32 startTotal) : PurchaseTotal(startTotal) {}
+    explicit Ledger(qint32 startTotal) : purchaseTotal_(startTotal) {}
 
     // Adds one purchase of `article` chosen at `chosenIndex`: its price to the
     // total. Returns its entry, for the caller to append to the purchase list.
@@ -48,10 +48,10 @@ public:
     // Returns all purchases: the total becomes 0.
     void returnAll();
 
-    qint32 total() const { return PurchaseTotal; }
+    qint32 total() const { return purchaseTotal_; }
 
 private:
-    qint32 PurchaseTotal = 0;
+    qint32 purchaseTotal_ = 0;
 };
 
 } // namespace purchases

@@ -31,7 +31,7 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
 CatalogScreen::Choice CatalogScreen::articleChoice() const
 {
     const int index = articles_->itemIndex();
-    return {catalog::ChosenArticle(articles_->items(), index), index};
+    return {catalog::chosenArticle(articles_->items(), index), index};
 }
 
 void CatalogScreen::describeChosenArticle()

@@ -17,19 +17,21 @@ CustomerScreen::CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent)
         fields_[i] = control<QLineEdit>(fieldEdits[i]);
     summary_ = control<toolkit::Memo>("memo1");
 
-    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this, &CustomerScreen::enterTypedData);
+    // "Въведи данни": the entry, with a message for a field left empty.
+    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
+            [this] { enterCustomerData(IfFieldMissing::Report); });
     connect(control<QPushButton>("Button2"), &QPushButton::clicked, this, &CustomerScreen::clearData);
     connect(control<QPushButton>("Button7"), &QPushButton::clicked, this, &CustomerScreen::catalogRequested);
     listTabStops();
 }
 
-void CustomerScreen::EnterCustomerData(bool reportMissing)
+void CustomerScreen::enterCustomerData(IfFieldMissing ifMissing)
 {
     customer::Fields fields;
     for (size_t i = 0; i < fields_.size(); ++i)
         fields[i] = fields_[i]->text();
     if (customer::firstMissingField(fields)) {
-        if (reportMissing)
+        if (ifMissing == IfFieldMissing::Report)
             dialogs_.message(messages::kMissingData.toString());
         return;
     }
@@ -40,8 +42,6 @@ void CustomerScreen::EnterCustomerData(bool reportMissing)
     for (QLineEdit* edit : fields_)
         edit->setText(QString());
 }
-
-void CustomerScreen::enterTypedData() { EnterCustomerData(true); }
 
 void CustomerScreen::clearData()
 {

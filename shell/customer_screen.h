@@ -21,9 +21,13 @@ public:
     // the screen.
     CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent);
 
+    // What entering does while a field is empty: it changes nothing, and
+    // either says so in a message or stays quiet.
+    enum class IfFieldMissing { Report, StayQuiet };
+
     // Turns the eight fields into the summary and empties them. While a field
-    // is empty nothing changes, and with `reportMissing` a message says so.
-    void EnterCustomerData(bool reportMissing);
+    // is empty nothing changes; `ifMissing` says whether a message tells so.
+    void enterCustomerData(IfFieldMissing ifMissing);
 
     bool hasSummary() const;
     QStringList summary() const;
@@ -33,8 +37,6 @@ Q_SIGNALS:
     void catalogRequested();
 
 public Q_SLOTS:
-    // "Въведи данни": the entry, with a message for a field left empty.
-    void enterTypedData();
     // Empties the summary and the eight fields.
     void clearData();
 

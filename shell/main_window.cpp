@@ -229,7 +229,7 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 
 // The keyboard focus moves along: it never stays behind on a hidden screen.
 // Every screen exists from the first switch on, whichever screen it shows.
-void MainWindow::ShowScreen(form1::Screen& screen)
+void MainWindow::showScreen(form1::Screen& screen)
 {
     buildRemainingScreens();
     const std::array<form1::Screen*, 4> all = screens();
@@ -245,40 +245,40 @@ void MainWindow::ShowScreen(form1::Screen& screen)
     }
 }
 
-bool MainWindow::IsRegistered() const { return customer_ && customer_->hasSummary(); }
+bool MainWindow::isRegistered() const { return customer_ && customer_->hasSummary(); }
 
 // The screen is shown first, so that it stands behind the refusal.
-void MainWindow::ShowGatedScreen(form1::Screen& screen, QStringView refusal)
+void MainWindow::showGatedScreen(form1::Screen& screen, QStringView refusal)
 {
-    ShowScreen(screen);
-    if (IsRegistered()) {
+    showScreen(screen);
+    if (isRegistered()) {
         if (&screen == account_)
             account_->showCustomer(customer_->summary());
         return;
     }
     dialogs_.message(refusal.toString());
-    ShowScreen(*customer_);
+    showScreen(*customer_);
 }
 
-void MainWindow::showAdverts() { ShowScreen(*adverts_); }
+void MainWindow::showAdverts() { showScreen(*adverts_); }
 
 void MainWindow::openRegistration()
 {
-    ShowScreen(customer());
-    customer_->EnterCustomerData(false);
+    showScreen(customer());
+    customer_->enterCustomerData(CustomerScreen::IfFieldMissing::StayQuiet);
 }
 
 void MainWindow::resetRegistration()
 {
-    ShowScreen(customer());
+    showScreen(customer());
     customer_->clearData();
 }
 
 void MainWindow::clearCustomerData() { customer().clearData(); }
 
-void MainWindow::openCatalog() { ShowGatedScreen(catalog(), messages::kNotRegistered); }
-void MainWindow::openAccount() { ShowGatedScreen(account(), messages::kNotRegistered); }
-void MainWindow::openAccountFromCatalog() { ShowGatedScreen(account(), messages::kMissingData); }
+void MainWindow::openCatalog() { showGatedScreen(catalog(), messages::kNotRegistered); }
+void MainWindow::openAccount() { showGatedScreen(account(), messages::kNotRegistered); }
+void MainWindow::openAccountFromCatalog() { showGatedScreen(account(), messages::kMissingData); }
 
 void MainWindow::addToPurchases()
 {

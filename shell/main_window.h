@@ -43,7 +43,7 @@ public:
     static QFont designFont();
 
     // A customer summary exists: the catalog and the account are open.
-    bool IsRegistered() const;
+    bool isRegistered() const;
 
 private Q_SLOTS:
     // "Реклама".
@@ -81,8 +81,8 @@ private:
     void buildMenus();
     void connectMenus();
     void openMenusFromKeyboardAndRightClick();
-    void ShowScreen(form1::Screen& screen);
-    void ShowGatedScreen(form1::Screen& screen, QStringView refusal);
+    void showScreen(form1::Screen& screen);
+    void showGatedScreen(form1::Screen& screen, QStringView refusal);
 
     toolkit::Dialogs& dialogs_;
     purchases::Ledger& purchases_;

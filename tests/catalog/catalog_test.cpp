@@ -76,7 +76,7 @@ TEST(CatalogArticles, OnlyNumbersOneToEightMakeAnArticle)
     }
 }
 
-// --- ChosenArticle ---------------------------------------------------------
+// --- chosenArticle ---------------------------------------------------------
 
 struct ChosenCase {
     const char* what;
@@ -95,7 +95,7 @@ class CatalogChosenArticle : public ::testing::TestWithParam<ChosenCase> {};
 TEST_P(CatalogChosenArticle, IsToldByTheChosenItemsText)
 {
     const ChosenCase& c = GetParam();
-    const std::optional<catalog::Article> chosen = catalog::ChosenArticle(c.items, c.chosenIndex);
+    const std::optional<catalog::Article> chosen = catalog::chosenArticle(c.items, c.chosenIndex);
     if (c.expected) {
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(chosen->number(), *c.expected);

@@ -217,7 +217,7 @@ TEST(CatalogSearchResults, EveryLineIsChosenByItsText)
         const QStringList& lines = *c.lines;
         const std::string where = facts::filterName(c.hardDisk, c.ram, c.price);
         for (int index = 0; index < lines.size(); ++index) {
-            const std::optional<catalog::Article> chosen = catalog::ChosenArticle(lines, index);
+            const std::optional<catalog::Article> chosen = catalog::chosenArticle(lines, index);
             const int number = facts::articleNumberNamed(lines.at(index));
             if (number == 0) {
                 EXPECT_FALSE(chosen.has_value()) << where;
@@ -227,7 +227,7 @@ TEST(CatalogSearchResults, EveryLineIsChosenByItsText)
             }
         }
         // Right after the search nothing is chosen.
-        EXPECT_FALSE(catalog::ChosenArticle(lines, -1).has_value()) << where;
+        EXPECT_FALSE(catalog::chosenArticle(lines, -1).has_value()) << where;
     }
 }
 
@@ -235,20 +235,20 @@ TEST(CatalogSearchResults, NarrowedListsReachBothPraisedPositions)
 {
     // "80 ГБ" and "210-300 лв": "Компютър 5" alone, at index 0.
     const QStringList fifthAlone = catalog::searchLines(1, -1, 2).value();
-    const std::optional<catalog::Article> fifth = catalog::ChosenArticle(fifthAlone, 0);
+    const std::optional<catalog::Article> fifth = catalog::chosenArticle(fifthAlone, 0);
     ASSERT_TRUE(fifth.has_value());
     EXPECT_EQ(catalog::descriptionLines(*fifth, 0).first(), u"Много добър артикул"_s);
 
     // "40 Гб" alone: "Компютър 7" at index 3.
     const QStringList fortyGb = catalog::searchLines(0, -1, -1).value();
-    const std::optional<catalog::Article> seventh = catalog::ChosenArticle(fortyGb, 3);
+    const std::optional<catalog::Article> seventh = catalog::chosenArticle(fortyGb, 3);
     ASSERT_TRUE(seventh.has_value());
     EXPECT_EQ(catalog::name(*seventh), u"Компютър 7"_s);
     EXPECT_EQ(catalog::descriptionLines(*seventh, 3).first(), u"Много добър артикул"_s);
 
     // "Компютър 7" second in the list for "110-200 лв": the usual first line.
     const QStringList secondPrice = catalog::searchLines(-1, -1, 1).value();
-    const std::optional<catalog::Article> seventhAgain = catalog::ChosenArticle(secondPrice, 1);
+    const std::optional<catalog::Article> seventhAgain = catalog::chosenArticle(secondPrice, 1);
     ASSERT_TRUE(seventhAgain.has_value());
     EXPECT_EQ(catalog::name(*seventhAgain), u"Компютър 7"_s);
     EXPECT_EQ(catalog::descriptionLines(*seventhAgain, 1).first(), u"Много добър Компютър"_s);

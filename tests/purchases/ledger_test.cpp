@@ -38,7 +38,7 @@ class PurchasesLedger : public ::testing::Test {
 protected:
     std::optional<QStringList> press(const QStringList& items, int chosenIndex)
     {
-        return ledger.add(catalog::ChosenArticle(items, chosenIndex), chosenIndex);
+        return ledger.add(catalog::chosenArticle(items, chosenIndex), chosenIndex);
     }
 
     const QStringList fullList = facts::articleNames();
@@ -105,7 +105,7 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
     ASSERT_TRUE(ledger.add(article(2), 1).has_value()); // something to keep
 
     const std::optional<QStringList> appended =
-        ledger.add(catalog::ChosenArticle(c.items, c.chosenIndex), c.chosenIndex);
+        ledger.add(catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
 
     EXPECT_FALSE(appended.has_value());
     EXPECT_EQ(ledger.total(), 130);
@@ -189,7 +189,7 @@ TEST_P(PurchasesRemark, PraisesOnlyTheFifthComputerAtTheTop)
     const RemarkCase& c = GetParam();
     purchases::Ledger ledger;
     const std::optional<QStringList> appended =
-        ledger.add(catalog::ChosenArticle(c.items, c.chosenIndex), c.chosenIndex);
+        ledger.add(catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
     ASSERT_TRUE(appended.has_value());
 
     EXPECT_EQ(appended->at(3), *c.remark);
@@ -227,7 +227,7 @@ TEST(PurchasesFromSearch, EveryResultPositionAddsTheArticlesEntry)
                          + std::to_string(index));
             purchases::Ledger ledger;
             const std::optional<QStringList> appended =
-                ledger.add(catalog::ChosenArticle(items, index), index);
+                ledger.add(catalog::chosenArticle(items, index), index);
             const int number = facts::articleNumberNamed(items.at(index));
             if (number == 0) { // a no-match line
                 EXPECT_FALSE(appended.has_value());

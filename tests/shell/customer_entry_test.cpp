@@ -142,7 +142,7 @@ TEST_P(CustomerClear, EmptiesTheSummaryAndTheFieldsOnly)
     EXPECT_TRUE(ui.customer.summary->isEmpty());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
     EXPECT_EQ(ui.account.summary->lines(), copy);
-    EXPECT_FALSE(form.IsRegistered());
+    EXPECT_FALSE(form.isRegistered());
     EXPECT_TRUE(dialogs.calls.empty());
 }
 

@@ -52,7 +52,7 @@ protected:
         trigger(ui.menu.account);
         ASSERT_EQ(ui.account.summary->lines().size(), 10);
         trigger(ui.menu.clearCustomer);
-        ASSERT_FALSE(form.IsRegistered());
+        ASSERT_FALSE(form.isRegistered());
         showOnly(ui.screens.customer);
         typeCustomer();
         for (const QString& text : editTexts())
@@ -196,7 +196,7 @@ TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
 {
     trigger(ui.menu.enterCustomer);
     type(ui.customer.summary, QStringLiteral(" "));
-    EXPECT_TRUE(form.IsRegistered());
+    EXPECT_TRUE(form.isRegistered());
     trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
@@ -207,10 +207,10 @@ TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
 {
     ui.customer.summary->setFocus();
     QTest::keyClick(ui.customer.summary, Qt::Key_Return);
-    EXPECT_TRUE(form.IsRegistered());
+    EXPECT_TRUE(form.isRegistered());
     ui.customer.summary->selectAll();
     QTest::keyClick(ui.customer.summary, Qt::Key_Delete);
-    EXPECT_FALSE(form.IsRegistered());
+    EXPECT_FALSE(form.isRegistered());
 }
 
 TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)

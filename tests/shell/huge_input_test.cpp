@@ -119,7 +119,7 @@ protected:
         const QString summary = asShown(customer::customerSummary(fields));
         EXPECT_TRUE(shownText(ui.customer.summary) == summary)
             << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
-        ASSERT_TRUE(form.IsRegistered());
+        ASSERT_TRUE(form.isRegistered());
 
         trigger(ui.menu.account);
         EXPECT_TRUE(dialogs.calls.empty());
@@ -216,7 +216,7 @@ TEST_F(HugeInput, AnUnbrokenRunTypedIntoMemo1GoesWholeIntoItsCopy)
     EXPECT_GT(shownLines(ui.customer.summary, 0), 1000);
     EXPECT_TRUE(copiedOut(ui.customer.summary) == expected)
         << "memo1 copied out: " << firstDifference(copiedOut(ui.customer.summary), expected);
-    ASSERT_TRUE(form.IsRegistered());
+    ASSERT_TRUE(form.isRegistered());
 
     trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());

@@ -132,7 +132,7 @@ protected:
         purchases_ = purchases::Ledger();
         form_ = std::make_unique<MainWindow>(dialogs_, purchases_);
         dialogs_.probe = [this] {
-            behindRegistered_.push_back(form_->IsRegistered());
+            behindRegistered_.push_back(form_->isRegistered());
             return visibleScreen();
         };
         dialogs_.calls.clear();
@@ -218,7 +218,7 @@ protected:
     {
         Before b;
         b.screen = visibleScreen();
-        b.registered = form_->IsRegistered();
+        b.registered = form_->isRegistered();
         b.fields = fieldTexts();
         b.customerSummary = ui_->customer.summary->lines();
         b.description = ui_->catalog.description->lines();
@@ -407,7 +407,7 @@ protected:
         // Moving onto a gated screen needs the registration; only the menu's
         // clearing of the customer data can end it while one is shown, and
         // that changes no screen.
-        if (isGatedScreen(screen) && !form_->IsRegistered()) {
+        if (isGatedScreen(screen) && !form_->isRegistered()) {
             EXPECT_EQ(before.screen, screen) << "moved onto " << screen.toStdString() << " unregistered";
         }
 
@@ -495,7 +495,7 @@ protected:
         EXPECT_EQ(purchases_.total(), sum);
 
         if (step.command == ui_->catalog.addButton) {
-            const int number = chosenArticle(before.articleItems, before.articleIndex);
+            const int number = chosenNumber(before.articleItems, before.articleIndex);
             const QStringList added = lines.mid(before.purchases.size());
             EXPECT_EQ(lines.first(qMin(lines.size(), before.purchases.size())), before.purchases);
             EXPECT_EQ(added, number ? facts::entry(number, before.articleIndex) : QStringList());
@@ -513,7 +513,7 @@ protected:
 
     // The number of the article chosen at `index` of the article list, 0 for
     // none (nothing chosen, or a no-match line).
-    static int chosenArticle(const QStringList& items, int index)
+    static int chosenNumber(const QStringList& items, int index)
     {
         return index < 0 ? 0 : facts::articleNumberNamed(items.value(index));
     }
@@ -547,7 +547,7 @@ protected:
 
         const QStringList description = ui_->catalog.description->lines();
         if (step.command == list && list->itemIndex() != before.articleIndex) {
-            if (const int number = chosenArticle(items, list->itemIndex())) {
+            if (const int number = chosenNumber(items, list->itemIndex())) {
                 EXPECT_EQ(description, facts::description(number, list->itemIndex()));
                 descriptionTyped_ = false;
             } else {
@@ -620,7 +620,7 @@ protected:
     purchases::Ledger purchases_;
     std::unique_ptr<MainWindow> form_;
     std::unique_ptr<FormControls> ui_;
-    std::vector<bool> behindRegistered_; // IsRegistered while each box was open
+    std::vector<bool> behindRegistered_; // isRegistered while each box was open
     std::mt19937_64 rng_;
     bool descriptionTyped_ = false; // typed into since the last rewrite by the program
 };
@@ -656,7 +656,7 @@ TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
                 FAIL() << "after action " << n << " of window " << windows << "; the last actions:\n"
                        << log.toStdString();
             }
-            registeredSteps += form_->IsRegistered() ? 1 : 0;
+            registeredSteps += form_->isRegistered() ? 1 : 0;
             purchasesSeen += ui_->account.purchases->count() > 0 ? 1 : 0;
             open = !(step.exit && step.answeredYes);
         }

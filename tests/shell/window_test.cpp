@@ -36,7 +36,7 @@ TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
                     ui.adverts.ruse, ui.adverts.varna, ui.adverts.sofia})
         EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
     EXPECT_EQ(ledger.total(), 0);
-    EXPECT_FALSE(form.IsRegistered());
+    EXPECT_FALSE(form.isRegistered());
 }
 
 // The class that stands for each kind of control of the design.

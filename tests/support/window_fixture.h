@@ -107,7 +107,7 @@ protected:
         trigger(ui.menu.enterCustomer);
         typeCustomer();
         click(ui.customer.enterButton);
-        ASSERT_TRUE(form.IsRegistered());
+        ASSERT_TRUE(form.isRegistered());
     }
 
     QStringList editTexts() const
