@@ -2,6 +2,8 @@
 # Installs the Debian packages that magazin needs and that are missing.
 #   scripts/deps.sh run    what building and running the program needs
 #   scripts/deps.sh test   that, plus what the tests and fuzzers need
+#   scripts/deps.sh package  what building the program needs, plus what
+#                          making its Debian package needs (scripts/package)
 #   scripts/deps.sh orca   that, plus the Orca screen reader and what
 #                          scripts/orca-journey runs it with (by hand only)
 #   scripts/deps.sh bench  what building and running the program needs, plus
@@ -22,6 +24,9 @@ test_packages=(
   dpkg-dev lintian
   desktop-file-utils appstream
   clang
+)
+package_packages=(
+  dpkg-dev
 )
 orca_packages=(
   orca speech-dispatcher xdotool matchbox-window-manager
@@ -59,6 +64,9 @@ if [[ $mode == test || $mode == orca ]]; then
   install_missing "${test_packages[@]}"
   # libFuzzer's runtime is packaged apart, per clang version.
   install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+fi
+if [[ $mode == package ]]; then
+  install_missing "${package_packages[@]}"
 fi
 if [[ $mode == orca ]]; then
   install_missing "${orca_packages[@]}"
