@@ -81,7 +81,7 @@ TEST(AdvertsShops, EveryCityListsItsShopsAndEveryShopItsLines)
     for (std::size_t i = 0; i < adverts::kShopCount; ++i) {
         const facts::ShopAdvert& expected = facts::shopAdverts()[i];
         const adverts::Shop& shop = adverts::shops()[i];
-        SCOPED_TRACE(expected.memo);
+        SCOPED_TRACE(expected.lines.value(0).toStdString());
         EXPECT_EQ(shop.index, expected.index);
         EXPECT_EQ(shop.description, expected.lines);
     }
