@@ -344,8 +344,14 @@ TEST_F(WindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLines)
     EXPECT_EQ(lines.value(1), QStringLiteral("Компютър 2"));
     EXPECT_EQ(lines.value(2), QStringLiteral(" "));
 
-    for (int row = 0; row < list->count(); ++row)
-        EXPECT_EQ(list->visualItemRect(list->item(row)).height(), 13) << "line " << row;
+    // Each line 13 pixels high, each below the one before.
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect line = list->visualItemRect(list->item(row));
+        EXPECT_EQ(line.height(), 13) << "line " << row;
+        if (row > 0) {
+            EXPECT_EQ(line.top() - list->visualItemRect(list->item(row - 1)).top(), 13) << "line " << row;
+        }
+    }
 
     // A plain click, a Ctrl+click and a Shift+click each leave one line selected.
     const std::pair<int, Qt::KeyboardModifiers> clicks[] = {
