@@ -75,7 +75,7 @@ TEST(AdvertsShops, EveryCityListsItsShopsAndEveryShopItsLines)
 {
     for (std::size_t c = 0; c < adverts::kCityCount; ++c) {
         const facts::CityGroup& city = facts::cityGroups()[c];
-        EXPECT_EQ(adverts::shopNames(kCities[c]), city.items) << city.name;
+        EXPECT_EQ(adverts::shopNames(kCities[c]), city.items) << city.caption.toStdString();
     }
     ASSERT_EQ(adverts::shops().size(), facts::shopAdverts().size());
     for (std::size_t i = 0; i < adverts::kShopCount; ++i) {

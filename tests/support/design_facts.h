@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <vector>
 
 namespace facts {
@@ -113,11 +114,13 @@ struct GroupItems {
 inline std::vector<GroupItems> choiceGroupItems()
 {
     std::vector<GroupItems> all;
-    for (const FilterGroup& g : filterGroups())
-        all.push_back({g.name, g.items});
+    const char* const filterNames[] = {"RadioGroup1", "RadioGroup2", "RadioGroup3"}; // in filterGroups() order
+    for (size_t i = 0; i < std::size(filterNames); ++i)
+        all.push_back({filterNames[i], filterGroups().at(i).items});
     all.push_back({"RadioGroup4", articleNames()});
-    for (const CityGroup& g : cityGroups())
-        all.push_back({g.name, g.items});
+    const char* const cityNames[] = {"RadioGroup5", "RadioGroup6", "RadioGroup7"}; // Ruse, Varna, Sofia
+    for (size_t i = 0; i < std::size(cityNames); ++i)
+        all.push_back({cityNames[i], cityGroups().at(i).items});
     return all;
 }
 

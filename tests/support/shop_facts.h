@@ -20,9 +20,9 @@ using CityGroup = ChoiceGroupFacts;
 inline const std::vector<CityGroup>& cityGroups()
 {
     static const std::vector<CityGroup> groups = {
-        {"RadioGroup5", u"Русе"_s, {u"Vadar"_s, u"Vavader"_s}},
-        {"RadioGroup6", u"Варна"_s, {u"Сапун & Гъба"_s}},
-        {"RadioGroup7", u"София"_s, {u"Чистота"_s, u"Пяна"_s, u"Блясък "_s}},
+        {u"Русе"_s, {u"Vadar"_s, u"Vavader"_s}},
+        {u"Варна"_s, {u"Сапун & Гъба"_s}},
+        {u"София"_s, {u"Чистота"_s, u"Пяна"_s, u"Блясък "_s}},
     };
     return groups;
 }
