@@ -53,25 +53,99 @@ constexpr std::array<Row, (1 + kHardDiskChoices) * (1 + kRamChoices)> kSearchTab
     /* "120 ГБ"  / "512 мб"  */ {u"2, 4",                 u"4",        u"2",         u"3",         u"NM"},
 }};
 
+// ---- The table's shape, checked by the compiler --------------------------------
+
+constexpr bool same(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Article numbers 1 to 8, each at most once, one digit each and separated by
+// ", ": a digit stands at every third character.
+constexpr bool isArticleList(QStringView cell)
+{
+    bool seen[1 + Article::count] = {};
+    for (qsizetype i = 0; i < cell.size(); i += 3) {
+        const char16_t digit = cell[i].unicode();
+        if (digit < u'1' || digit > u'0' + Article::count || seen[digit - u'0'])
+            return false;
+        seen[digit - u'0'] = true;
+        if (i + 1 == cell.size())
+            return true;
+        if (i + 3 > cell.size() || cell[i + 1] != u',' || cell[i + 2] != u' ')
+            return false;
+    }
+    return false; // empty
+}
+
+constexpr bool isNoMatch(QStringView cell)
+{
+    return same(cell, u"NM") || same(cell, kNoMatchLowerJe) || same(cell, kNoMatchCapital);
+}
+
+// How many cells of the table are `form`.
+constexpr int cellsReading(QStringView form)
+{
+    int count = 0;
+    for (const Row& row : kSearchTable) {
+        for (const QStringView cell : row)
+            count += same(cell, form);
+    }
+    return count;
+}
+
+// Every cell is an article list or a no-match line, except the one with no
+// choice in all three groups, which leaves the list as it is.
+constexpr bool everyCellIsWellFormed()
+{
+    for (std::size_t r = 0; r < kSearchTable.size(); ++r) {
+        for (std::size_t c = 0; c < kSearchTable[r].size(); ++c) {
+            const QStringView cell = kSearchTable[r][c];
+            const bool noChoiceAtAll = r == 0 && c == 0;
+            if (noChoiceAtAll ? !same(cell, kListNotChanged) : !(isArticleList(cell) || isNoMatch(cell)))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The lines the table gives in all: one per article number, one per
+// no-match cell.
+constexpr int resultLines()
+{
+    int lines = 0;
+    for (const Row& row : kSearchTable) {
+        for (const QStringView cell : row)
+            lines += isNoMatch(cell) ? 1 : isArticleList(cell) ? int(cell.size() + 2) / 3 : 0;
+    }
+    return lines;
+}
+
+static_assert(everyCellIsWellFormed(), "a cell of the search table is malformed");
+static_assert(cellsReading(u"NM") == 16 && cellsReading(kNoMatchLowerJe) == 1
+                  && cellsReading(kNoMatchCapital) == 1,
+              "the search table's no-match cells");
+static_assert(resultLines() == 125, "the search table's result lines");
+
 // The lines of one cell of the table above.
 std::optional<QStringList> cellLines(QStringView cell)
 {
-    if (cell == kListNotChanged)
+    if (same(cell, kListNotChanged))
         return std::nullopt;
-    if (cell == u"NM")
+    if (same(cell, u"NM"))
         return QStringList{kNoMatch.toString()};
-    if (cell == kNoMatchLowerJe || cell == kNoMatchCapital)
+    if (isNoMatch(cell))
         return QStringList{cell.toString()};
 
     QStringList lines;
-    for (const QStringView token : cell.split(u',')) {
-        bool ok = false;
-        const int number = token.trimmed().toInt(&ok);
-        const std::optional<Article> article = ok ? Article::fromNumber(number) : std::nullopt;
-        Q_ASSERT_X(article.has_value(), "catalog::cellLines", "malformed search table cell");
-        if (article)
-            lines.append(name(*article));
-    }
+    for (qsizetype i = 0; i < cell.size(); i += 3) // a digit at every third character
+        lines.append(name(*Article::fromNumber(cell[i].digitValue())));
     return lines;
 }
 

@@ -13,13 +13,17 @@ AccountScreen::AccountScreen(purchases::Ledger& purchases, QWidget* parent)
     customer_ = control<toolkit::Memo>("memo9");
     purchaseList_ = control<QListWidget>("ListBox1");
     bill_ = control<QLabel>("Label12");
+    billButton_ = control<QPushButton>("Button8");
+    returnButton_ = control<QPushButton>("Button9");
+    exitButton_ = control<QPushButton>("Button10");
+    registrationErrorButton_ = control<QPushButton>("Button11");
+    catalogButton_ = control<QPushButton>("Button13");
 
-    connect(control<QPushButton>("Button8"), &QPushButton::clicked, this, &AccountScreen::showBill);
-    connect(control<QPushButton>("Button9"), &QPushButton::clicked, this, &AccountScreen::returnPurchases);
-    connect(control<QPushButton>("Button13"), &QPushButton::clicked, this, &AccountScreen::catalogRequested);
-    connect(control<QPushButton>("Button11"), &QPushButton::clicked, this,
-            &AccountScreen::registrationResetRequested);
-    connect(control<QPushButton>("Button10"), &QPushButton::clicked, this, &AccountScreen::exitRequested);
+    connect(billButton_, &QPushButton::clicked, this, &AccountScreen::showBill);
+    connect(returnButton_, &QPushButton::clicked, this, &AccountScreen::returnPurchases);
+    connect(catalogButton_, &QPushButton::clicked, this, &AccountScreen::catalogRequested);
+    connect(registrationErrorButton_, &QPushButton::clicked, this, &AccountScreen::registrationResetRequested);
+    connect(exitButton_, &QPushButton::clicked, this, &AccountScreen::exitRequested);
     listTabStops();
 }
 

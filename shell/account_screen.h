@@ -7,6 +7,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace purchases {
 class Ledger;
@@ -49,4 +50,9 @@ private:
     toolkit::Memo* customer_ = nullptr;
     QListWidget* purchaseList_ = nullptr;
     QLabel* bill_ = nullptr;
+    QPushButton* billButton_ = nullptr;              // "Изходна сметка"
+    QPushButton* returnButton_ = nullptr;            // "Върни покупки"
+    QPushButton* exitButton_ = nullptr;              // "Изход"
+    QPushButton* registrationErrorButton_ = nullptr; // "Грешка по Регистрацията?"
+    QPushButton* catalogButton_ = nullptr;           // "Каталог"
 };

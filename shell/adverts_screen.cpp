@@ -18,6 +18,7 @@ AdvertsScreen::AdvertsScreen(QWidget* parent) : Screen("Panel3", parent, Build::
     cities_ = {control<toolkit::ChoiceGroup>("RadioGroup5"),  // Ruse
                control<toolkit::ChoiceGroup>("RadioGroup6"),  // Varna
                control<toolkit::ChoiceGroup>("RadioGroup7")}; // Sofia
+    registrationButton_ = control<QPushButton>("Button12");
 
     for (size_t c = 0; c < cities_.size(); ++c) {
         const auto city = static_cast<adverts::City>(c);
@@ -25,8 +26,7 @@ AdvertsScreen::AdvertsScreen(QWidget* parent) : Screen("Panel3", parent, Build::
         connect(cities_[c], &toolkit::ChoiceGroup::choiceClicked, this,
                 [this, city] { showShopChosenIn(city); });
     }
-    connect(control<QPushButton>("Button12"), &QPushButton::clicked, this,
-            &AdvertsScreen::registrationRequested);
+    connect(registrationButton_, &QPushButton::clicked, this, &AdvertsScreen::registrationRequested);
     listTabStops();
 }
 

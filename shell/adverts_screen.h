@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QPushButton;
+
 namespace toolkit {
 class ChoiceGroup;
 class Memo;
@@ -34,4 +36,5 @@ private:
 
     std::array<toolkit::ChoiceGroup*, adverts::kCityCount> cities_{}; // in adverts::City order
     std::array<toolkit::Memo*, adverts::kShopCount> descriptions_{};   // in adverts::shops() order
+    QPushButton* registrationButton_ = nullptr; // "Премини към Регистрация"
 };

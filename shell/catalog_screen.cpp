@@ -13,6 +13,10 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
     priceRange_ = control<toolkit::ChoiceGroup>("RadioGroup3");
     articles_ = control<toolkit::ChoiceGroup>("RadioGroup4");
     description_ = control<toolkit::Memo>("Memo2");
+    addButton_ = control<QPushButton>("Button3");
+    clearButton_ = control<QPushButton>("Button4");
+    accountButton_ = control<QPushButton>("Button5");
+    searchButton_ = control<QPushButton>("Button6");
 
     // The filters show texts only: the search reads which item is chosen.
     hardDisk_->setItems(catalog::hardDiskItems());
@@ -21,10 +25,10 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
     articles_->setItems(catalog::fullArticleList());
 
     connect(articles_, &toolkit::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
-    connect(control<QPushButton>("Button6"), &QPushButton::clicked, this, &CatalogScreen::search);
-    connect(control<QPushButton>("Button4"), &QPushButton::clicked, this, &CatalogScreen::clearSearch);
-    connect(control<QPushButton>("Button3"), &QPushButton::clicked, this, &CatalogScreen::purchaseRequested);
-    connect(control<QPushButton>("Button5"), &QPushButton::clicked, this, &CatalogScreen::accountRequested);
+    connect(searchButton_, &QPushButton::clicked, this, &CatalogScreen::search);
+    connect(clearButton_, &QPushButton::clicked, this, &CatalogScreen::clearSearch);
+    connect(addButton_, &QPushButton::clicked, this, &CatalogScreen::purchaseRequested);
+    connect(accountButton_, &QPushButton::clicked, this, &CatalogScreen::accountRequested);
     listTabStops();
 }
 

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QPushButton;
+
 namespace toolkit {
 class ChoiceGroup;
 class Memo;
@@ -45,4 +47,8 @@ private:
     toolkit::ChoiceGroup* priceRange_ = nullptr;
     toolkit::ChoiceGroup* articles_ = nullptr;
     toolkit::Memo* description_ = nullptr;
+    QPushButton* addButton_ = nullptr;     // "Добави "
+    QPushButton* clearButton_ = nullptr;   // "Изчисти"
+    QPushButton* accountButton_ = nullptr; // "Премини към Сметка"
+    QPushButton* searchButton_ = nullptr;  // "Търсене"
 };

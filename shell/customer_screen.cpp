@@ -16,12 +16,14 @@ CustomerScreen::CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent)
     for (size_t i = 0; i < fields_.size(); ++i)
         fields_[i] = control<QLineEdit>(fieldEdits[i]);
     summary_ = control<toolkit::Memo>("memo1");
+    enterButton_ = control<QPushButton>("Button1");
+    clearButton_ = control<QPushButton>("Button2");
+    catalogButton_ = control<QPushButton>("Button7");
 
     // "Въведи данни": the entry, with a message for a field left empty.
-    connect(control<QPushButton>("Button1"), &QPushButton::clicked, this,
-            [this] { enterCustomerData(IfFieldMissing::Report); });
-    connect(control<QPushButton>("Button2"), &QPushButton::clicked, this, &CustomerScreen::clearData);
-    connect(control<QPushButton>("Button7"), &QPushButton::clicked, this, &CustomerScreen::catalogRequested);
+    connect(enterButton_, &QPushButton::clicked, this, [this] { enterCustomerData(IfFieldMissing::Report); });
+    connect(clearButton_, &QPushButton::clicked, this, &CustomerScreen::clearData);
+    connect(catalogButton_, &QPushButton::clicked, this, &CustomerScreen::catalogRequested);
     listTabStops();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 class QLineEdit;
+class QPushButton;
 
 namespace toolkit {
 class Dialogs;
@@ -44,4 +45,7 @@ private:
     toolkit::Dialogs& dialogs_;
     std::array<QLineEdit*, customer::kFieldCount> fields_{}; // first name first
     toolkit::Memo* summary_ = nullptr;
+    QPushButton* enterButton_ = nullptr;   // "Въведи данни"
+    QPushButton* clearButton_ = nullptr;   // "Изстии Данни"
+    QPushButton* catalogButton_ = nullptr; // "Към Каталог"
 };

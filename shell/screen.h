@@ -10,9 +10,10 @@ namespace form1 {
 
 // One of the window's screens: a frame that builds its own controls from the
 // design table, in its place, with their captions, tab order, label buddies
-// and accessible names. A derived class takes the controls it works with by
-// their design names and connects their signals to its own slots, or to the
-// signals by which it asks the window for what concerns other screens.
+// and accessible names. A derived class takes the controls it works with
+// once, by their design names, into members named for their role, and
+// connects those members' signals to its own slots, or to the signals by
+// which it asks the window for what concerns other screens.
 class Screen : public QFrame {
     Q_OBJECT
 

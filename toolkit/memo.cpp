@@ -122,9 +122,22 @@ private:
     qsizetype nextBlank_ = -1;
 };
 
+// Mirrors the steps of Qt's own paragraph layout,
+// QPlainTextDocumentLayout::layoutBlock(): the document's default text option;
+// the width available to the text (the layout's width less the document
+// margin on both sides, and less the mark drawn for a line or paragraph
+// separator where the option asks for room for one); the text with any
+// pre-edit text of an input method; each line with its leading included, its
+// width, its place at the margin below the previous line (a negative leading
+// pulling the next one up); and last the paragraph's line count, with the
+// document's size reported when the document's line count changed. Only the
+// width each line is given differs, as told above MemoLayout. The memo's
+// line-by-line test (LongLines in tests/toolkit/memo_test.cpp) compares the
+// result with a real QPlainTextEdit on both systems the project is built and
+// tested on: Debian 12 with Qt 6.4 and Debian 13 with Qt 6.8. A Qt whose
+// layout takes other steps fails that test.
 void MemoLayout::layOutLongParagraph(const QTextBlock& block)
 {
-    // What Qt's own paragraph layout does, line by line.
     QTextDocument* doc = document();
     const qreal margin = doc->documentMargin();
     QTextLayout* layout = block.layout();

@@ -75,13 +75,13 @@ TEST(AdvertsShops, EveryCityListsItsShopsAndEveryShopItsLines)
 {
     for (std::size_t c = 0; c < adverts::kCityCount; ++c) {
         const facts::CityGroup& city = facts::cityGroups()[c];
-        EXPECT_EQ(adverts::shopNames(kCities[c]), city.items) << city.name;
+        EXPECT_EQ(adverts::shopNames(kCities[c]), city.items) << city.caption.toStdString();
     }
     ASSERT_EQ(adverts::shops().size(), facts::shopAdverts().size());
     for (std::size_t i = 0; i < adverts::kShopCount; ++i) {
         const facts::ShopAdvert& expected = facts::shopAdverts()[i];
         const adverts::Shop& shop = adverts::shops()[i];
-        SCOPED_TRACE(expected.memo);
+        SCOPED_TRACE(expected.lines.value(0).toStdString());
         EXPECT_EQ(shop.index, expected.index);
         EXPECT_EQ(shop.description, expected.lines);
     }

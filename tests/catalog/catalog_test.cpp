@@ -1,7 +1,7 @@
 // Article names, the chosen-article rule and the article descriptions.
 #include "catalog/catalog.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 #include "support/catalog_facts.h"
 
 #include <gtest/gtest.h>

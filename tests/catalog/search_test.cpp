@@ -5,7 +5,7 @@
 
 #include "catalog/catalog.h"
 
-#include "qt_print.h"
+#include "support/qt_print.h"
 #include "support/catalog_facts.h"
 
 #include <QSet>

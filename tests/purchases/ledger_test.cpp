@@ -3,7 +3,7 @@
 
 #include "catalog/catalog.h"
 
-#include "../catalog/qt_print.h"
+#include "support/qt_print.h"
 #include "support/catalog_facts.h"
 #include "support/purchase_facts.h"
 

@@ -24,18 +24,18 @@ struct Shop {
     toolkit::ChoiceGroup* AdvertsControls::*group;
     int index;
     toolkit::Memo* AdvertsControls::*memo;
-    const char* memoName;
+    const char* role; // the description's member of AdvertsControls, for test names
     const char* firstLine; // says which shop the shown text is about
 };
 
 const Shop kShops[] = {
-    {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "Memo3", "Vadar е Магазин в Русе"},
-    {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "Memo4", "Vavader е Магазин в Русе"},
-    {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "Memo5",
+    {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "vadar", "Vadar е Магазин в Русе"},
+    {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "vavader", "Vavader е Магазин в Русе"},
+    {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "sapunAndGaba",
      "Сапун & гъба е Магазин в Варна"},
-    {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "Memo6", "Чистота е Магазин в София"},
-    {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "Memo7", "Пяна е Магазин в София"},
-    {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "memo8", "Блясък е Магазин в София"},
+    {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "chistota", "Чистота е Магазин в София"},
+    {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "pyana", "Пяна е Магазин в София"},
+    {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "blyasak", "Блясък е Магазин в София"},
 };
 
 const Shop& shop(const char* name)
@@ -65,7 +65,7 @@ void PrintTo(const AdvertsState& st, std::ostream* os)
         << ::testing::PrintToString(st.texts);
 }
 
-void PrintTo(const Shop& s, std::ostream* os) { *os << s.memoName << " (" << s.name << ')'; }
+void PrintTo(const Shop& s, std::ostream* os) { *os << s.role << " (" << s.name << ')'; }
 
 std::string str(const QString& text) { return text.toStdString(); }
 
@@ -112,12 +112,13 @@ protected:
         return out;
     }
 
+    // The shops whose descriptions are up.
     Names shownMemos() const
     {
         Names out;
-        for (auto* m : ui.adverts.descriptions()) {
-            if (!m->isHidden())
-                out.push_back(str(m->objectName()));
+        for (const Shop& s : kShops) {
+            if (!memoOf(s)->isHidden())
+                out.push_back(s.role);
         }
         return out;
     }
@@ -138,10 +139,10 @@ protected:
     void expectOnly(const Shop& s)
     {
         SCOPED_TRACE(std::string("expected shop ") + s.name);
-        EXPECT_EQ(str(visibleScreen()), "Panel3");
+        EXPECT_EQ(str(visibleScreen()), "adverts");
         EXPECT_EQ(chosenShops(), Names{s.name});
         EXPECT_EQ(checkedButtons(), Names{s.name});
-        EXPECT_EQ(shownMemos(), Names{s.memoName});
+        EXPECT_EQ(shownMemos(), Names{s.role});
         toolkit::Memo* memo = memoOf(s);
         EXPECT_TRUE(memo->isVisible());
         EXPECT_EQ(str(memo->lines().value(0)), s.firstLine);
@@ -169,8 +170,8 @@ TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
 {
     for (const Shop& s : kShops) {
         toolkit::ChoiceGroup* g = ui.adverts.*s.group;
-        EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.memoName;
-        EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.memoName;
+        EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.role;
+        EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.role;
     }
     EXPECT_EQ(ui.adverts.ruse->count(), 2);
     EXPECT_EQ(ui.adverts.varna->count(), 1);
@@ -179,7 +180,7 @@ TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
 
 TEST_F(AdvertsWindowTest, AtStartNoShopIsChosenAndNoDescriptionShown)
 {
-    EXPECT_EQ(str(visibleScreen()), "Panel3");
+    EXPECT_EQ(str(visibleScreen()), "adverts");
     EXPECT_EQ(chosenShops(), Names{});
     EXPECT_EQ(checkedButtons(), Names{});
     EXPECT_EQ(shownMemos(), Names{});
@@ -232,7 +233,7 @@ TEST_P(AdvertsWindowShopTest, DescriptionShowsWholeWithoutScrolling)
 
 std::string shopCaseName(const ::testing::TestParamInfo<Shop>& info)
 {
-    return info.param.memoName;
+    return info.param.role;
 }
 
 INSTANTIATE_TEST_SUITE_P(AdvertsWindow, AdvertsWindowShopTest, ::testing::ValuesIn(kShops),
@@ -249,17 +250,17 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         const char* to;
     };
     const Trip trips[] = {
-        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); }, "Panel1"},
-        {"enter-customer menu", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "Panel1"},
-        {"search menu, refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "Panel1"},
+        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); }, "customer"},
+        {"enter-customer menu", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "customer"},
+        {"search menu, refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "customer"},
         {"register, search menu, account menu", "Блясък ",
          [this] {
              registerCustomer();
              trigger(ui.menu.search);
              trigger(ui.menu.account);
         },
-         "Panel4"},
-        {"search menu, registered", "Vavader", [this] { trigger(ui.menu.search); }, "Panel2"},
+         "account"},
+        {"search menu, registered", "Vavader", [this] { trigger(ui.menu.search); }, "catalog"},
     };
     for (const Trip& trip : trips) {
         SCOPED_TRACE(trip.name);
@@ -310,13 +311,11 @@ TEST_F(AdvertsWindowTest, TextTypedIntoADescriptionStaysThroughOtherShops)
 // shows just so when the shop is chosen.
 TEST_F(AdvertsWindowTest, EveryDescriptionIsItsShopsLines)
 {
-    for (const facts::ShopAdvert& advert : facts::shopAdverts()) {
-        SCOPED_TRACE(advert.memo);
-        auto* group = form.findChild<toolkit::ChoiceGroup*>(QLatin1String(advert.group));
-        auto* memo = form.findChild<toolkit::Memo*>(QLatin1String(advert.memo));
-        ASSERT_NE(group, nullptr);
-        ASSERT_NE(memo, nullptr);
-        choose(group, advert.index);
+    for (size_t s = 0; s < facts::shopAdverts().size(); ++s) {
+        const facts::ShopAdvert& advert = facts::shopAdverts()[s];
+        SCOPED_TRACE(advert.lines.value(0).toStdString());
+        toolkit::Memo* memo = ui.adverts.descriptions().at(s);
+        choose(ui.adverts.cities()[static_cast<size_t>(advert.city)], advert.index);
         ASSERT_TRUE(memo->isVisible());
         EXPECT_EQ(memo->lines(), advert.lines);
     }

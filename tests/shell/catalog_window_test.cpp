@@ -143,6 +143,15 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                         EXPECT_TRUE(ui.catalog.description->isEmpty());
                     }
                 }
+
+                // The same search once more gives the same list again, with
+                // nothing chosen after a rewrite.
+                click(ui.catalog.searchButton);
+                EXPECT_EQ(show(ui.catalog.articles->items()), show(expected));
+                if (!allNone) {
+                    EXPECT_EQ(ui.catalog.articles->itemIndex(), -1);
+                }
+                EXPECT_TRUE(ui.catalog.description->isEmpty());
             }
         }
     }
@@ -202,9 +211,7 @@ TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
     const QStringList summary = ui.customer.summary->lines();
     const QString bill = ui.account.bill->text();
     const qint32 total = ledger.total();
-    QStringList purchases;
-    for (int i = 0; i < ui.account.purchases->count(); ++i)
-        purchases << ui.account.purchases->item(i)->text();
+    const QStringList purchases = purchaseLines();
     ASSERT_EQ(total, 50);
     ASSERT_EQ(purchases.size(), 9);
 
@@ -212,12 +219,9 @@ TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
 
     expectFullListWithNothingChosen();
     EXPECT_TRUE(ui.catalog.description->isEmpty());
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
     EXPECT_EQ(ledger.total(), total);
-    QStringList after;
-    for (int i = 0; i < ui.account.purchases->count(); ++i)
-        after << ui.account.purchases->item(i)->text();
-    EXPECT_EQ(show(after), show(purchases));
+    EXPECT_EQ(show(purchaseLines()), show(purchases));
     EXPECT_EQ(ui.account.bill->text(), bill);
     EXPECT_EQ(ui.customer.summary->lines(), summary);
     EXPECT_TRUE(dialogs.calls.empty());
@@ -323,7 +327,7 @@ TEST_F(CatalogWindow, TheMenuSearchOnlyOpensTheScreen)
     for (QAction* away : {ui.menu.adverts, ui.menu.account, ui.menu.enterCustomer, ui.menu.search}) {
         trigger(away);
         trigger(ui.menu.search);
-        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+        EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
         EXPECT_EQ(screenState(), shown);
     }
     EXPECT_TRUE(dialogs.calls.empty());

@@ -17,6 +17,8 @@ std::string placeName(const ::testing::TestParamInfo<Place>& param)
 // Where an entry can be started, and whether it reports a missing field.
 struct EntryPlace {
     const char* name;
+    const char* from; // the screen the command is run on
+    Command command;
     bool reports;
 };
 
@@ -24,17 +26,8 @@ class CustomerEntry : public WindowTest, public ::testing::WithParamInterface<En
 protected:
     void enter()
     {
-        const QString name = QString::fromLatin1(GetParam().name);
-        if (name == QStringLiteral("EnterButton")) {
-            showOnly(ui.screens.customer);
-            click(ui.customer.enterButton);
-        } else if (name == QStringLiteral("AdvertsRegistrationButton")) {
-            trigger(ui.menu.adverts);
-            click(ui.adverts.registrationButton);
-        } else {
-            trigger(ui.menu.adverts);
-            trigger(ui.menu.enterCustomer);
-        }
+        goTo(GetParam().from);
+        run(GetParam().command);
     }
 };
 
@@ -44,7 +37,7 @@ TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
     const QStringList typed = editTexts();
     ASSERT_EQ(typed[6], QStringLiteral("4111111111111111"));
     enter();
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(ui.customer.summary->lines(), facts::summary(typed, QStringLiteral("************1111")));
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
@@ -60,7 +53,7 @@ TEST_P(CustomerEntry, AMissingFieldChangesNothing)
     const QStringList typed = editTexts();
     dialogs.calls.clear();
     enter();
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_EQ(ui.customer.summary->text(), QStringLiteral("ръчно"));
     EXPECT_EQ(editTexts(), typed);
     if (GetParam().reports) {
@@ -73,9 +66,17 @@ TEST_P(CustomerEntry, AMissingFieldChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
-                         ::testing::Values(EntryPlace{"EnterButton", true},
-                                           EntryPlace{"EnterCustomerMenu", false},
-                                           EntryPlace{"AdvertsRegistrationButton", false}),
+                         ::testing::Values(EntryPlace{"EnterButton", "customer",
+                                                      [](auto& ui) -> QObject* { return ui.customer.enterButton; },
+                                                      true},
+                                           EntryPlace{"EnterCustomerMenu", "adverts",
+                                                      [](auto& ui) -> QObject* { return ui.menu.enterCustomer; },
+                                                      false},
+                                           EntryPlace{"AdvertsRegistrationButton", "adverts",
+                                                      [](auto& ui) -> QObject* {
+                                                          return ui.adverts.registrationButton;
+                                                      },
+                                                      false}),
                          placeName<EntryPlace>);
 
 TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
@@ -88,16 +89,22 @@ TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
     EXPECT_EQ(ui.customer.summary->lines(), summary);
 }
 
-TEST_F(WindowTest, ASecondCustomerReplacesTheFirst)
+TEST_F(WindowTest, ASecondCustomerReplacesEveryLineOfTheFirst)
 {
     registerCustomer();
+    const QStringList first = ui.customer.summary->lines();
     type(ui.customer.summary, QStringLiteral("бележка"));
-    typeCustomer();
-    ui.customer.firstName->setText(QStringLiteral("Мария"));
+    const QStringList second = {QStringLiteral("Мария"),       QStringLiteral("Георгиева"),
+                                QStringLiteral("Стоянова"),    QStringLiteral("9002023456"),
+                                QStringLiteral("бул. Витоша 1"), QStringLiteral("0899765432"),
+                                QStringLiteral("5500000000000004"), QStringLiteral("7")};
+    for (size_t i = 0; i < 8; ++i)
+        type(edits()[i], second[static_cast<qsizetype>(i)]);
     click(ui.customer.enterButton);
-    const QStringList lines = ui.customer.summary->lines();
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines[2], QStringLiteral("Име: Мария"));
+    EXPECT_EQ(ui.customer.summary->lines(), facts::summary(second, QStringLiteral("************0004")));
+    // Only the title and the empty line are shared with the first summary.
+    for (const QString& line : first.mid(2))
+        EXPECT_FALSE(ui.customer.summary->lines().contains(line)) << line.toStdString();
     EXPECT_FALSE(ui.customer.summary->text().contains(QStringLiteral("бележка")));
 }
 
@@ -116,6 +123,8 @@ TEST_F(WindowTest, TheFullCardNumberCannotBeBroughtBack)
 // Where the customer data can be cleared, and the screen that shows after.
 struct ClearPlace {
     const char* name;
+    const char* from; // the screen the command is run on
+    Command command;
     const char* screenAfter;
 };
 
@@ -124,32 +133,37 @@ class CustomerClear : public WindowTest, public ::testing::WithParamInterface<Cl
 TEST_P(CustomerClear, EmptiesTheSummaryAndTheFieldsOnly)
 {
     registerCustomer();
+    buyArticle(1);
+    const QStringList purchases = purchaseLines();
+    ASSERT_EQ(purchases.size(), 9);
     trigger(ui.menu.account);
     const QStringList copy = ui.account.summary->lines();
     trigger(ui.menu.enterCustomer);
     type(ui.customer.lastName, QStringLiteral("наполовина"));
-    const QString name = QString::fromLatin1(GetParam().name);
-    if (name == QStringLiteral("ClearButton")) {
-        click(ui.customer.clearButton);
-    } else if (name == QStringLiteral("ClearCustomerMenu")) {
-        trigger(ui.menu.account);
-        trigger(ui.menu.clearCustomer);
-    } else {
-        trigger(ui.menu.account);
-        click(ui.account.registrationErrorButton);
-    }
+    goTo(GetParam().from);
+    run(GetParam().command);
     EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().screenAfter));
     EXPECT_TRUE(ui.customer.summary->isEmpty());
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
     EXPECT_EQ(ui.account.summary->lines(), copy);
+    EXPECT_EQ(purchaseLines(), purchases);
+    EXPECT_EQ(ledger.total(), 130);
     EXPECT_FALSE(form.isRegistered());
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, CustomerClear,
-                         ::testing::Values(ClearPlace{"ClearButton", "Panel1"},
-                                           ClearPlace{"ClearCustomerMenu", "Panel4"},
-                                           ClearPlace{"AccountRegistrationErrorButton", "Panel1"}),
+                         ::testing::Values(ClearPlace{"ClearButton", "customer",
+                                                      [](auto& ui) -> QObject* { return ui.customer.clearButton; },
+                                                      "customer"},
+                                           ClearPlace{"ClearCustomerMenu", "account",
+                                                      [](auto& ui) -> QObject* { return ui.menu.clearCustomer; },
+                                                      "account"},
+                                           ClearPlace{"AccountRegistrationErrorButton", "account",
+                                                      [](auto& ui) -> QObject* {
+                                                          return ui.account.registrationErrorButton;
+                                                      },
+                                                      "customer"}),
                          placeName<ClearPlace>);
 
 } // namespace

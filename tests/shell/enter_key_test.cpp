@@ -50,14 +50,14 @@ const EnterCase kCases[] = {
      }},
     {"KeypadEnterGoesToRegistration", Qt::Key_Enter,
      [](EnterKey& t) { return t.ui.adverts.registrationButton; },
-     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel1")); }},
+     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("customer")); }},
     {"ReturnGoesFromTheAccountToTheCatalog", Qt::Key_Return,
      [](EnterKey& t) {
          t.registerCustomer();
          t.trigger(t.ui.menu.account);
          return t.ui.account.catalogButton;
      },
-     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("Panel2")); }},
+     [](EnterKey& t) { EXPECT_EQ(t.visibleScreen(), QStringLiteral("catalog")); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(kCases),

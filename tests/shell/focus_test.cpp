@@ -55,7 +55,7 @@ TEST_F(FocusTest, TheFirstVisitOfAScreenStartsAtItsFirstControl)
 {
     registerCustomer();
     click(ui.customer.catalogButton);
-    ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    ASSERT_EQ(visibleScreen(), QStringLiteral("catalog"));
     EXPECT_EQ(QApplication::focusWidget(), ui.catalog.hardDisk->button(0));
 }
 

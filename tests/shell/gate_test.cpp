@@ -12,43 +12,44 @@ using facts::kNotRegistered;
 // One navigation command, run from a screen that offers it.
 struct Navigation {
     const char* name;
-    QObject* (*command)(const FormControls&); // a menu action or a button
+    Command command;
     const char* from; // the screen the command is offered on (menus: any)
     const char* to;
     const QString* refusal; // null for an ungated command
 };
 
 const Navigation kNavigations[] = {
-    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "Panel1", "Panel3", nullptr},
-    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "Panel4", "Panel1", nullptr},
-    {"AdvertsRegistrationButton", [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "Panel3",
-     "Panel1", nullptr},
+    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "customer", "adverts", nullptr},
+    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "account", "customer", nullptr},
+    {"AdvertsRegistrationButton", [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "adverts",
+     "customer", nullptr},
     {"AccountRegistrationErrorButton", [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; },
-     "Panel4", "Panel1", nullptr},
-    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "Panel3", "Panel2", &kNotRegistered},
-    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; }, "Panel1", "Panel2",
+     "account", "customer", nullptr},
+    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "adverts", "catalog", &kNotRegistered},
+    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; }, "customer", "catalog",
      &kNotRegistered},
-    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; }, "Panel4", "Panel2",
+    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; }, "account", "catalog",
      &kNotRegistered},
-    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "Panel2", "Panel4", &kNotRegistered},
-    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; }, "Panel2", "Panel4",
+    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "catalog", "account", &kNotRegistered},
+    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; }, "catalog", "account",
      &kMissingData},
 };
 
 class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
 protected:
-    void goTo(const QString& screen)
-    {
-        QFrame* panel = form.findChild<QFrame*>(screen);
-        showOnly(panel); // put the window on the starting screen directly
-    }
-
-    // An unregistered customer with something to lose: the account holds a
-    // copy of an earlier summary, and all eight fields hold text that was
-    // typed but not entered.
-    void unregisterWithACopyAndTypedFields()
+    // A registered customer who has bought "Компютър 2".
+    void registerAndBuy()
     {
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        ASSERT_NO_FATAL_FAILURE(buyArticle(1));
+        ASSERT_EQ(ledger.total(), 130);
+    }
+
+    // After registerAndBuy(), an unregistered customer with something to
+    // lose: the account holds a copy of an earlier summary, and all eight
+    // fields hold text that was typed but not entered.
+    void unregisterWithACopyAndTypedFields()
+    {
         trigger(ui.menu.account);
         ASSERT_EQ(ui.account.summary->lines().size(), 10);
         trigger(ui.menu.clearCustomer);
@@ -59,39 +60,32 @@ protected:
             ASSERT_FALSE(text.isEmpty());
         dialogs.calls.clear();
     }
-
-    void run(const Navigation& n)
-    {
-        QObject* command = n.command(ui);
-        if (auto* action = qobject_cast<QAction*>(command))
-            trigger(action);
-        else
-            click(qobject_cast<QPushButton*>(command));
-    }
 };
 
 TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
 {
     const auto& [nav, registered] = GetParam();
     const bool refused = nav.refusal && !registered;
-    if (registered) {
-        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+    if (registered || refused) {
+        ASSERT_NO_FATAL_FAILURE(registerAndBuy());
     }
     if (refused) {
         ASSERT_NO_FATAL_FAILURE(unregisterWithACopyAndTypedFields());
     }
     // The registration-error button clears the registration by itself;
     // everything else keeps it.
-    goTo(QString::fromLatin1(nav.from));
+    goTo(nav.from);
     const QStringList accountSummaryBefore = ui.account.summary->lines();
     const QStringList customerSummaryBefore = ui.customer.summary->lines();
     const QStringList fieldsBefore = editTexts();
-    run(nav);
+    const QStringList purchasesBefore = purchaseLines();
+    const qint32 totalBefore = ledger.total();
+    run(nav.command);
 
     // The keyboard focus went along to the screen now shown.
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(form.findChild<QWidget*>(visibleScreen())->isAncestorOf(focus))
+    EXPECT_TRUE(ui.screens.withRole(visibleScreen())->isAncestorOf(focus))
         << focus->objectName().toStdString() << " has the focus";
     EXPECT_TRUE(focus->isVisible());
 
@@ -100,7 +94,7 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
         EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Message);
         EXPECT_EQ(dialogs.calls[0].text, *nav.refusal);
         EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(nav.to));
-        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+        EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
         // A refusal takes nothing away.
         EXPECT_EQ(editTexts(), fieldsBefore);
         EXPECT_EQ(ui.customer.summary->lines(), customerSummaryBefore);
@@ -108,10 +102,13 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     } else {
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QString::fromLatin1(nav.to));
-        if (QString::fromLatin1(nav.to) == QStringLiteral("Panel4")) {
+        if (QString::fromLatin1(nav.to) == QStringLiteral("account")) {
             EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
         }
     }
+    // No move, refused or not, touches the purchases.
+    EXPECT_EQ(purchaseLines(), purchasesBefore);
+    EXPECT_EQ(ledger.total(), totalBefore);
 }
 
 std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, bool>>& info)
@@ -133,8 +130,8 @@ TEST_F(WindowTest, AtStartTheAccountIsRefusedAndItsSummaryStaysEmpty)
     trigger(ui.menu.account);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
-    EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("Panel4"));
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(dialogs.calls[0].screenBehind, QStringLiteral("account"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_TRUE(ui.account.summary->isEmpty());
     EXPECT_TRUE(ui.customer.summary->isEmpty());
     EXPECT_EQ(editTexts(), typed);
@@ -166,7 +163,7 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
     const QStringList copy = ui.account.summary->lines();
     trigger(ui.menu.search);
     trigger(ui.menu.clearCustomer); // from the menu
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
     showOnly(ui.screens.customer);
     typeCustomer(); // typed, not entered
     const QStringList typed = editTexts();
@@ -174,7 +171,7 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
     click(ui.catalog.accountButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kMissingData);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_EQ(ui.account.summary->lines(), copy);
     EXPECT_EQ(editTexts(), typed);
 }
@@ -184,12 +181,12 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
     registerCustomer();
     trigger(ui.menu.account);
     trigger(ui.menu.clearCustomer);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_EQ(ui.account.summary->lines().size(), 10); // the old copy stays
     click(ui.account.catalogButton);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, kNotRegistered);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
 }
 
 TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
@@ -199,7 +196,7 @@ TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
     EXPECT_TRUE(form.isRegistered());
     trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_EQ(ui.account.summary->text(), QStringLiteral(" "));
 }
 
@@ -217,10 +214,10 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
 {
     registerCustomer();
     const std::pair<QAction*, const char*> moves[] = {
-        {ui.menu.search, "Panel2"},
-        {ui.menu.account, "Panel4"},
-        {ui.menu.adverts, "Panel3"},
-        {ui.menu.enterCustomer, "Panel1"},
+        {ui.menu.search, "catalog"},
+        {ui.menu.account, "account"},
+        {ui.menu.adverts, "adverts"},
+        {ui.menu.enterCustomer, "customer"},
     };
     for (auto [from, fromScreen] : moves) {
         for (auto [to, toScreen] : moves) {
@@ -250,7 +247,7 @@ TEST_F(WindowTest, SwitchingScreensResetsNothing)
 TEST_F(WindowTest, TypicalRun)
 {
     click(ui.adverts.registrationButton);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel1"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_TRUE(ui.customer.summary->isEmpty());
 
     typeCustomer();
@@ -259,10 +256,10 @@ TEST_F(WindowTest, TypicalRun)
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 
     click(ui.customer.catalogButton);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
 
     click(ui.catalog.accountButton);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
 
     dialogs.answers = {true};

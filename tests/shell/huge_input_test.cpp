@@ -4,6 +4,7 @@
 #include "support/window_fixture.h"
 
 #include "customer/customer_data.h"
+#include "support/customer_facts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -85,6 +86,20 @@ std::string firstDifference(const QString& actual, const QString& expected)
         .toStdString();
 }
 
+// The summary lines for these fields: each as typed, except the card number
+// (the seventh field), of which every character but the last four is an
+// asterisk.
+QStringList expectedSummary(const customer::Fields& fields)
+{
+    const QString& card = fields[6];
+    const QList<uint> characters = card.toUcs4();
+    const qsizetype hidden = std::max<qsizetype>(characters.size() - 4, 0);
+    const QString masked = QString(hidden, QLatin1Char('*'))
+                           + QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + hidden,
+                                               characters.size() - hidden);
+    return facts::summary(QStringList(fields.begin(), fields.end()), masked);
+}
+
 class HugeInput : public WindowTest {
 protected:
     // Puts `values` into the eight fields, each followed by `typed`: the user
@@ -116,14 +131,14 @@ protected:
         click(ui.customer.enterButton);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
-        const QString summary = asShown(customer::customerSummary(fields));
+        const QString summary = asShown(expectedSummary(fields));
         EXPECT_TRUE(shownText(ui.customer.summary) == summary)
             << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
         ASSERT_TRUE(form.isRegistered());
 
         trigger(ui.menu.account);
         EXPECT_TRUE(dialogs.calls.empty());
-        EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+        EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
         EXPECT_TRUE(shownText(ui.account.summary) == summary)
             << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.account.summary), summary);
     }
@@ -220,7 +235,7 @@ TEST_F(HugeInput, AnUnbrokenRunTypedIntoMemo1GoesWholeIntoItsCopy)
 
     trigger(ui.menu.account);
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_TRUE(ui.account.summary->text() == expected)
         << "memo9: " << firstDifference(ui.account.summary->text(), expected);
     EXPECT_GT(shownLines(ui.account.summary, 0), 1000);

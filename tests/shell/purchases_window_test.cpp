@@ -24,14 +24,6 @@ protected:
         click(ui.catalog.searchButton);
     }
 
-    QStringList purchaseList() const
-    {
-        QStringList lines;
-        for (int i = 0; i < ui.account.purchases->count(); ++i)
-            lines << ui.account.purchases->item(i)->text();
-        return lines;
-    }
-
     // Everything on the catalog screen that the add button must leave alone.
     std::string catalogScreen() const
     {
@@ -55,7 +47,7 @@ protected:
     std::string purchasesState() const
     {
         return "total " + std::to_string(ledger.total()) + "\nbill \""
-               + ui.account.bill->text().toStdString() + "\"\nlist " + show(purchaseList());
+               + ui.account.bill->text().toStdString() + "\"\nlist " + show(purchaseLines());
     }
 
     void showBill()
@@ -92,13 +84,13 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
         u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
         u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
     };
-    EXPECT_EQ(show(purchaseList()), show(computer2));
+    EXPECT_EQ(show(purchaseLines()), show(computer2));
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(catalogScreen(), catalogBefore);
     EXPECT_TRUE(ui.account.bill->text().isEmpty());
 
     click(ui.catalog.accountButton);
-    ASSERT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    ASSERT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
     click(ui.account.billButton);
     EXPECT_EQ(ui.account.bill->text(), u"130"_s);
@@ -108,7 +100,7 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     choose(ui.catalog.articles, 3); // "Компютър 4"
     click(ui.catalog.addButton);
     click(ui.catalog.accountButton);
-    const QStringList list = purchaseList();
+    const QStringList list = purchaseLines();
     ASSERT_EQ(list.size(), 18);
     EXPECT_EQ(show(list.mid(0, 9)), show(computer2));
     EXPECT_EQ(list[9], u"*****************"_s);
@@ -150,7 +142,7 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
                     EXPECT_EQ(catalogScreen(), catalogBefore);
                     if (number == 0) { // a no-match line
                         EXPECT_EQ(ledger.total(), totalBefore);
-                        EXPECT_EQ(show(purchaseList()), show(expectedList));
+                        EXPECT_EQ(show(purchaseLines()), show(expectedList));
                         continue;
                     }
                     added.insert({number, i});
@@ -159,7 +151,7 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
 
                     // The earlier entries stay in front; the new one follows,
                     // praised only for "Компютър 5" first in the list.
-                    const QStringList all = purchaseList();
+                    const QStringList all = purchaseLines();
                     ASSERT_GE(all.size(), expectedList.size());
                     EXPECT_EQ(show(all.mid(0, expectedList.size())), show(expectedList));
                     EXPECT_EQ(show(all.mid(expectedList.size())), show(facts::entry(number, i)));
@@ -184,7 +176,7 @@ TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
     choose(ui.catalog.articles, 7); // "Компютър 8"
     click(ui.catalog.addButton);
     click(ui.catalog.addButton);
-    const QStringList list = purchaseList();
+    const QStringList list = purchaseLines();
     ASSERT_EQ(list.size(), 16);
     EXPECT_EQ(show(list.mid(0, 8)), show(list.mid(8)));
     EXPECT_EQ(list[1], u"Компютър 8"_s);
@@ -300,7 +292,7 @@ TEST_F(PurchasesWindow, ReturnAfterABillEmptiesListAndTotalButKeepsTheBill)
     EXPECT_EQ(ui.account.purchases->count(), 0);
     EXPECT_EQ(ledger.total(), 0);
     EXPECT_EQ(ui.account.bill->text(), u"510"_s);
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel4"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
     EXPECT_TRUE(dialogs.calls.empty());
 
     // Returning again, with nothing to return, changes nothing.

@@ -7,7 +7,7 @@
 // A failure names the seed and the last actions. To replay a walk, or to try
 // other walks, set MAGAZIN_RANDOM_SEED (and MAGAZIN_RANDOM_STEPS for a longer
 // one) when running shell_tests.
-#include "../catalog/qt_print.h"
+#include "support/qt_print.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
@@ -144,15 +144,7 @@ protected:
         descriptionTyped_ = false;
     }
 
-    QString visibleScreen() const
-    {
-        QStringList shown;
-        for (QFrame* p : ui_->screens.all()) {
-            if (!p->isHidden())
-                shown << p->objectName();
-        }
-        return shown.join(QLatin1Char(','));
-    }
+    QString visibleScreen() const { return ui_->screens.shown(); }
 
     std::vector<QPushButton*> visibleButtons() const
     {
@@ -349,7 +341,7 @@ protected:
             return chooseSomeItem();
         if (roll >= 50 && roll < 62)
             return triggerSomeCommand();
-        if (roll >= 62 && roll < 68 && visibleScreen() == QStringLiteral("Panel1"))
+        if (roll >= 62 && roll < 68 && visibleScreen() == QStringLiteral("customer"))
             return fillEmptyFields();
         if (!visibleEditables().empty())
             return typeSomewhere();
@@ -360,7 +352,7 @@ protected:
 
     static bool isGatedScreen(const QString& screen)
     {
-        return screen == QStringLiteral("Panel2") || screen == QStringLiteral("Panel4");
+        return screen == QStringLiteral("catalog") || screen == QStringLiteral("account");
     }
 
     // The screen and refusal text of a gated command; null target for others.
@@ -372,11 +364,11 @@ protected:
 
     std::vector<Gate> gates() const
     {
-        return {{ui_->menu.search, "Panel2", &kNotRegistered},
-                {ui_->customer.catalogButton, "Panel2", &kNotRegistered},
-                {ui_->account.catalogButton, "Panel2", &kNotRegistered},
-                {ui_->menu.account, "Panel4", &kNotRegistered},
-                {ui_->catalog.accountButton, "Panel4", &kMissingData}};
+        return {{ui_->menu.search, "catalog", &kNotRegistered},
+                {ui_->customer.catalogButton, "catalog", &kNotRegistered},
+                {ui_->account.catalogButton, "catalog", &kNotRegistered},
+                {ui_->menu.account, "account", &kNotRegistered},
+                {ui_->catalog.accountButton, "account", &kMissingData}};
     }
 
     void checkScreens(const Step& step, const Before& before)
@@ -418,7 +410,7 @@ protected:
             if (before.registered) {
                 EXPECT_EQ(newCalls, 0u);
                 EXPECT_EQ(screen, QLatin1String(gate.target));
-                if (QLatin1String(gate.target) == QLatin1String("Panel4")) {
+                if (QLatin1String(gate.target) == QLatin1String("account")) {
                     EXPECT_EQ(ui_->account.summary->lines(), ui_->customer.summary->lines());
                 }
             } else {
@@ -427,7 +419,7 @@ protected:
                 EXPECT_EQ(call.kind, BoxCall::Message);
                 EXPECT_EQ(call.text, *gate.refusal);
                 EXPECT_EQ(call.screenBehind, QLatin1String(gate.target));
-                EXPECT_EQ(screen, QStringLiteral("Panel1"));
+                EXPECT_EQ(screen, QStringLiteral("customer"));
                 // A refusal takes nothing away.
                 EXPECT_EQ(ui_->account.summary->lines(), before.accountSummary);
                 EXPECT_EQ(ui_->customer.summary->lines(), before.customerSummary);
@@ -585,19 +577,21 @@ protected:
     void checkAdverts()
     {
         int chosen = 0;
-        QString expectedMemo; // the memo of the chosen shop
-        for (auto* city : ui_->adverts.cities()) {
-            if (city->itemIndex() < 0)
+        const toolkit::Memo* expectedMemo = nullptr; // the description of the chosen shop
+        const auto cities = ui_->adverts.cities();
+        for (size_t c = 0; c < cities.size(); ++c) {
+            if (cities[c]->itemIndex() < 0)
                 continue;
             ++chosen;
-            for (const facts::ShopAdvert& shop : facts::shopAdverts()) {
-                if (city->objectName() == QLatin1String(shop.group) && city->itemIndex() == shop.index)
-                    expectedMemo = QLatin1String(shop.memo);
+            for (size_t s = 0; s < facts::shopAdverts().size(); ++s) {
+                const facts::ShopAdvert& shop = facts::shopAdverts()[s];
+                if (static_cast<size_t>(shop.city) == c && cities[c]->itemIndex() == shop.index)
+                    expectedMemo = ui_->adverts.descriptions()[s];
             }
         }
         EXPECT_LE(chosen, 1) << "shops chosen in several cities";
         for (auto* memo : ui_->adverts.descriptions()) {
-            EXPECT_EQ(!memo->isHidden(), memo->objectName() == expectedMemo)
+            EXPECT_EQ(!memo->isHidden(), memo == expectedMemo)
                 << memo->objectName().toStdString();
         }
     }

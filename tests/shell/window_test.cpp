@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <optional>
+
 namespace {
 
 QString utf8(const char* s) { return QString::fromUtf8(s); }
@@ -18,7 +20,7 @@ QString utf8(const char* s) { return QString::fromUtf8(s); }
 TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
-    EXPECT_EQ(visibleScreen(), QStringLiteral("Panel3"));
+    EXPECT_EQ(visibleScreen(), QStringLiteral("adverts"));
     for (auto* memo : ui.adverts.descriptions()) {
         EXPECT_TRUE(memo->isHidden()) << memo->objectName().toStdString();
         EXPECT_GT(memo->lines().size(), 0) << memo->objectName().toStdString();
@@ -57,9 +59,10 @@ bool isOfKind(QWidget* w, facts::ControlKind kind)
     return false;
 }
 
-// The text a control shows at start: a label's or button's text, a choice
-// group's caption; empty for the others.
-QString captionOf(QWidget* w)
+// The text a control shows: a label's or button's text, a choice group's
+// caption, what an edit box or memo holds, a list box's lines. Panels and
+// pictures show none.
+std::optional<QString> captionOf(QWidget* w)
 {
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
@@ -67,7 +70,17 @@ QString captionOf(QWidget* w)
         return button->text();
     if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w))
         return group->title();
-    return {};
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* memo = qobject_cast<toolkit::Memo*>(w))
+        return memo->text();
+    if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines << list->item(i)->text();
+        return lines.join(QLatin1Char('\n'));
+    }
+    return std::nullopt;
 }
 
 TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
@@ -85,28 +98,34 @@ TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
             EXPECT_EQ(w->size(), QSize(c.width, c.height));
         }
         EXPECT_EQ(w->isHidden(), !c.visible);
-        EXPECT_EQ(captionOf(w).toStdString(), c.caption.toStdString());
+        if (const std::optional<QString> shown = captionOf(w)) {
+            EXPECT_EQ(shown->toStdString(), c.caption.toStdString());
+        } else {
+            EXPECT_TRUE(c.caption.isEmpty()) << "a panel or picture shows no text";
+        }
     }
 }
 
-// Nothing stands on a screen that its design does not put there.
-TEST_F(WindowTest, EachScreenHoldsOnlyItsDesignedControls)
+// Nothing stands on a screen that its design does not put there, and the
+// controls of each screen stand among their siblings in the order they are
+// created in: the order in which they overlap and assistive technology meets
+// them.
+TEST_F(WindowTest, EachScreenHoldsOnlyItsDesignedControlsInCreationOrder)
 {
-    for (const char* screen : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
+    for (const char* screen : {"Form1", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
         SCOPED_TRACE(screen);
         QStringList designed;
         for (const facts::Control& c : facts::windowControls()) {
             if (qstrcmp(c.parent, screen) == 0)
                 designed << utf8(c.name);
         }
+        QWidget* parent = qstrcmp(screen, "Form1") == 0 ? form.centralWidget()
+                                                        : form.findChild<QWidget*>(utf8(screen));
         QStringList built;
-        for (auto* w : form.findChild<QWidget*>(utf8(screen))
-                           ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (auto* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
                 built << w->objectName();
         }
-        designed.sort();
-        built.sort();
         EXPECT_EQ(built, designed);
     }
 }
@@ -133,11 +152,10 @@ TEST_F(WindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
 
 TEST_F(WindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
 {
-    for (const facts::ShopAdvert& shop : facts::shopAdverts()) {
-        auto* memo = form.findChild<toolkit::Memo*>(utf8(shop.memo));
-        ASSERT_NE(memo, nullptr) << shop.memo;
-        EXPECT_EQ(memo->lines(), shop.lines) << shop.memo;
-    }
+    const auto descriptions = ui.adverts.descriptions();
+    ASSERT_EQ(descriptions.size(), facts::shopAdverts().size());
+    for (size_t i = 0; i < descriptions.size(); ++i)
+        EXPECT_EQ(descriptions[i]->lines(), facts::shopAdverts()[i].lines) << i;
     for (auto* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
         EXPECT_EQ(memo->text(), QString()) << memo->objectName().toStdString();
 }
@@ -267,6 +285,39 @@ TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
     EXPECT_EQ(items(ui.menu.context), QStringList{QStringLiteral("N9=Изход")});
 }
 
+// No menu item has a shortcut key or a check mark, and none is ever disabled
+// or hidden: at start, on every screen, registered or not.
+TEST_F(WindowTest, MenuItemsHaveNoShortcutNorCheckMarkAndStayEnabledAndVisible)
+{
+    const QAction* const items[] = {
+        ui.menu.start->menuAction(), ui.menu.adverts, ui.menu.enterCustomer, ui.menu.clearCustomer,
+        ui.menu.catalog->menuAction(), ui.menu.search, ui.menu.account, ui.menu.exit,
+        ui.menu.contextExit,
+    };
+    auto expectPlainItems = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        for (const QAction* a : items) {
+            SCOPED_TRACE(a->text().toStdString());
+            EXPECT_TRUE(a->shortcuts().isEmpty()) << a->shortcut().toString().toStdString();
+            EXPECT_FALSE(a->isCheckable());
+            EXPECT_FALSE(a->isChecked());
+            EXPECT_FALSE(a->isSeparator());
+            EXPECT_TRUE(a->isEnabled());
+            EXPECT_TRUE(a->isVisible());
+        }
+    };
+    expectPlainItems("at start");
+    trigger(ui.menu.account); // refused
+    expectPlainItems("after a refusal");
+    registerCustomer();
+    for (QAction* to : {ui.menu.search, ui.menu.account, ui.menu.adverts, ui.menu.enterCustomer}) {
+        trigger(to);
+        expectPlainItems("registered, on " + visibleScreen().toStdString());
+    }
+    trigger(ui.menu.clearCustomer);
+    expectPlainItems("after clearing the customer");
+}
+
 TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
 {
     const QPoint at(20, 500);
@@ -276,55 +327,127 @@ TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
     ui.menu.context->close();
 }
 
-// ---- Exit -------------------------------------------------------------------
+// ---- The account screen's list and memo -----------------------------------
 
-class ExitCommand : public WindowTest, public ::testing::WithParamInterface<int> {
-protected:
-    // Runs the exit command under test from the screen it is offered on.
-    void runExitCommand()
-    {
-        switch (GetParam()) {
-        case 0: trigger(ui.menu.exit); break;
-        case 1: trigger(ui.menu.contextExit); break;
-        case 2: click(ui.account.exitButton); break;
+// The purchase list: one line selectable at a time, lines in the order they
+// were added, each line 13 pixels high.
+TEST_F(WindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLines)
+{
+    registerCustomer();
+    buyArticle(1); // "Компютър 2": nine lines, which sorting would reorder
+    trigger(ui.menu.account);
+    QListWidget* list = ui.account.purchases;
+    const QStringList lines = purchaseLines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_FALSE(list->isSortingEnabled());
+    EXPECT_EQ(lines.value(0), QStringLiteral("*****************"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("Компютър 2"));
+    EXPECT_EQ(lines.value(2), QStringLiteral(" "));
+
+    // Each line 13 pixels high, each below the one before.
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect line = list->visualItemRect(list->item(row));
+        EXPECT_EQ(line.height(), 13) << "line " << row;
+        if (row > 0) {
+            EXPECT_EQ(line.top() - list->visualItemRect(list->item(row - 1)).top(), 13) << "line " << row;
         }
     }
+
+    // A plain click, a Ctrl+click and a Shift+click each leave one line selected.
+    const std::pair<int, Qt::KeyboardModifiers> clicks[] = {
+        {1, Qt::NoModifier}, {3, Qt::ControlModifier}, {6, Qt::ShiftModifier}};
+    for (auto [row, modifiers] : clicks) {
+        SCOPED_TRACE("line " + std::to_string(row) + ", modifiers " + std::to_string(modifiers.toInt()));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                          list->visualItemRect(list->item(row)).center());
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(list->row(selected[0]), row);
+    }
+    EXPECT_EQ(purchaseLines(), lines); // selecting a line does nothing else
+    EXPECT_EQ(ledger.total(), 130);
+}
+
+// Every memo is editable, the account's copy of the summary included.
+TEST_F(WindowTest, EveryMemoTakesTypedText)
+{
+    registerCustomer();
+    trigger(ui.menu.account);
+    for (const toolkit::Memo* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
+        EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
+    for (const toolkit::Memo* memo : ui.adverts.descriptions())
+        EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
+    type(ui.account.summary, QStringLiteral("бележка"));
+    EXPECT_TRUE(ui.account.summary->text().contains(QStringLiteral("бележка")));
+}
+
+// ---- Exit -------------------------------------------------------------------
+
+// An exit command and a screen it is offered on: the menus' on every
+// screen, the button on the account screen.
+struct ExitPlace {
+    const char* name;
+    Command command;
+    const char* from;
+};
+
+QObject* menuExit(const FormControls& ui) { return ui.menu.exit; }
+QObject* contextExit(const FormControls& ui) { return ui.menu.contextExit; }
+QObject* accountExit(const FormControls& ui) { return ui.account.exitButton; }
+
+const ExitPlace kExitPlaces[] = {
+    {"MenuExitOnCustomer", menuExit, "customer"},
+    {"MenuExitOnCatalog", menuExit, "catalog"},
+    {"MenuExitOnAdverts", menuExit, "adverts"},
+    {"MenuExitOnAccount", menuExit, "account"},
+    {"ContextMenuExitOnCustomer", contextExit, "customer"},
+    {"ContextMenuExitOnCatalog", contextExit, "catalog"},
+    {"ContextMenuExitOnAdverts", contextExit, "adverts"},
+    {"ContextMenuExitOnAccount", contextExit, "account"},
+    {"AccountExitButton", accountExit, "account"},
+};
+
+class ExitCommand : public WindowTest, public ::testing::WithParamInterface<ExitPlace> {
+protected:
+    // A customer and a purchase present, then the command from its screen.
+    void buyAndExit(bool answer)
+    {
+        ASSERT_NO_FATAL_FAILURE(registerCustomer());
+        summary = ui.customer.summary->lines();
+        ASSERT_NO_FATAL_FAILURE(buyArticle(1));
+        trigger(ui.menu.account);
+        goTo(GetParam().from);
+        dialogs.answers = {answer};
+        run(GetParam().command);
+    }
+
+    QStringList summary; // the customer's, before the command
 };
 
 TEST_P(ExitCommand, NoKeepsEverythingAsItWas)
 {
-    registerCustomer();
-    trigger(ui.menu.account);
-    const QString screen = visibleScreen();
-    const QStringList summary = ui.customer.summary->lines();
-    dialogs.answers = {false};
-    runExitCommand();
+    buyAndExit(false);
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].kind, BoxCall::Question);
     EXPECT_EQ(dialogs.calls[0].text, facts::kExitQuestion);
+    EXPECT_EQ(dialogs.calls[0].screenBehind, QString::fromLatin1(GetParam().from));
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(visibleScreen(), screen);
+    EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().from));
     EXPECT_EQ(ui.customer.summary->lines(), summary);
+    EXPECT_EQ(ui.account.summary->lines(), summary);
+    EXPECT_EQ(purchaseLines().size(), 9);
+    EXPECT_EQ(ledger.total(), 130);
 }
 
 TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 {
-    registerCustomer();
-    trigger(ui.menu.account);
-    dialogs.answers = {true};
-    runExitCommand();
+    buyAndExit(true);
     EXPECT_EQ(dialogs.calls.size(), 1u);
     EXPECT_FALSE(form.isVisible());
 }
 
-std::string exitCommandName(const ::testing::TestParamInfo<int>& p)
-{
-    const char* const names[] = {"MenuExit", "ContextMenuExit", "AccountExitButton"};
-    return names[p.param];
-}
-
-INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::Values(0, 1, 2),
-                         exitCommandName);
+INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::ValuesIn(kExitPlaces),
+                         [](const ::testing::TestParamInfo<ExitPlace>& p) { return std::string(p.param.name); });
 
 TEST_F(WindowTest, TheCloseButtonEndsWithoutAQuestion)
 {

@@ -109,9 +109,9 @@ using FilterGroup = ChoiceGroupFacts;
 inline const std::vector<FilterGroup>& filterGroups()
 {
     static const std::vector<FilterGroup> groups = {
-        {"RadioGroup1", u"Хард диск"_s, {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s}},
-        {"RadioGroup2", u"Рам памет"_s, {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s}},
-        {"RadioGroup3", u"Според Цени"_s,
+        {u"Хард диск"_s, {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s}},
+        {u"Рам памет"_s, {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s}},
+        {u"Според Цени"_s,
          {u" 0-100 лв"_s, u"110-200 лв"_s, u"210-300 лв"_s, u"310-400 лв"_s}},
     };
     return groups;

@@ -32,7 +32,7 @@ protected:
             return;
         ASSERT_NO_FATAL_FAILURE(registerCustomer());
         click(ui.customer.catalogButton);
-        ASSERT_EQ(visibleScreen(), QStringLiteral("Panel2"));
+        ASSERT_EQ(visibleScreen(), QStringLiteral("catalog"));
     }
 
     std::array<toolkit::ChoiceGroup*, 3> filters() const

@@ -1,15 +1,14 @@
 #pragma once
 
-// A choice group as the shop wrote it down: its design name, caption and
-// items. The catalog's filter groups and the adverts' city groups are both
-// tables of these.
+// A choice group as the shop wrote it down: its caption and items. The
+// catalog's filter groups and the adverts' city groups are both tables of
+// these; the design table (design_facts.h) says which control holds which.
 #include <QString>
 #include <QStringList>
 
 namespace facts {
 
 struct ChoiceGroupFacts {
-    const char* name;
     QString caption;
     QStringList items; // from index 0
 };

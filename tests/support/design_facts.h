@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <vector>
 
 namespace facts {
@@ -24,7 +25,8 @@ struct Control {
     ControlKind kind;
     const char* parent; // "Form1" for the four screens
     int left, top, width, height;
-    QString caption;    // a label's or button's text, a choice group's caption
+    QString caption;    // a label's or button's text, a choice group's caption, the
+                        // text an edit box or memo holds, a list box's lines
     bool visible;       // visible at start (on its own screen)
 };
 
@@ -34,6 +36,8 @@ inline const std::vector<Control>& windowControls()
     using K = ControlKind;
     constexpr bool shown = true;
     constexpr bool hidden = false;
+    // An advert memo holds its shop's lines, the i-th shop's in the i-th memo.
+    auto advert = [](size_t i) { return shopAdverts().at(i).lines.join(QLatin1Char('\n')); };
     static const std::vector<Control> controls = {
         {"Panel1", K::Panel, "Form1", 8, 8, 841, 521, {}, hidden},
         {"Panel2", K::Panel, "Form1", 8, 8, 841, 521, {}, hidden},
@@ -78,12 +82,12 @@ inline const std::vector<Control>& windowControls()
         {"RadioGroup6", K::ChoiceGroup, "Panel3", 40, 192, 241, 121, u"Варна"_s, shown},
         {"RadioGroup5", K::ChoiceGroup, "Panel3", 40, 32, 241, 145, u"Русе"_s, shown},
         {"RadioGroup7", K::ChoiceGroup, "Panel3", 40, 328, 241, 121, u"София"_s, shown},
-        {"Memo3", K::Memo, "Panel3", 320, 40, 233, 409, {}, hidden},
-        {"Memo4", K::Memo, "Panel3", 328, 40, 241, 409, {}, hidden},
-        {"Memo5", K::Memo, "Panel3", 336, 40, 233, 409, {}, hidden},
-        {"Memo6", K::Memo, "Panel3", 344, 40, 233, 409, {}, hidden},
-        {"Memo7", K::Memo, "Panel3", 352, 40, 233, 409, {}, hidden},
-        {"memo8", K::Memo, "Panel3", 360, 40, 233, 409, {}, hidden},
+        {"Memo3", K::Memo, "Panel3", 320, 40, 233, 409, advert(0), hidden},
+        {"Memo4", K::Memo, "Panel3", 328, 40, 241, 409, advert(1), hidden},
+        {"Memo5", K::Memo, "Panel3", 336, 40, 233, 409, advert(2), hidden},
+        {"Memo6", K::Memo, "Panel3", 344, 40, 233, 409, advert(3), hidden},
+        {"Memo7", K::Memo, "Panel3", 352, 40, 233, 409, advert(4), hidden},
+        {"memo8", K::Memo, "Panel3", 360, 40, 233, 409, advert(5), hidden},
         {"Button12", K::Button, "Panel3", 608, 400, 169, 49, u"Премини към Регистрация"_s, shown},
 
         {"Label10", K::Label, "Panel4", 40, 40, 115, 13, u"Данни за потребителя"_s, shown},
@@ -110,11 +114,13 @@ struct GroupItems {
 inline std::vector<GroupItems> choiceGroupItems()
 {
     std::vector<GroupItems> all;
-    for (const FilterGroup& g : filterGroups())
-        all.push_back({g.name, g.items});
+    const char* const filterNames[] = {"RadioGroup1", "RadioGroup2", "RadioGroup3"}; // in filterGroups() order
+    for (size_t i = 0; i < std::size(filterNames); ++i)
+        all.push_back({filterNames[i], filterGroups().at(i).items});
     all.push_back({"RadioGroup4", articleNames()});
-    for (const CityGroup& g : cityGroups())
-        all.push_back({g.name, g.items});
+    const char* const cityNames[] = {"RadioGroup5", "RadioGroup6", "RadioGroup7"}; // Ruse, Varna, Sofia
+    for (size_t i = 0; i < std::size(cityNames); ++i)
+        all.push_back({cityNames[i], cityGroups().at(i).items});
     return all;
 }
 

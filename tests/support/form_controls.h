@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <array>
@@ -68,6 +69,31 @@ struct ScreenControls : ControlGroup {
     QFrame* account = named("Panel4");
 
     std::array<QFrame*, 4> all() const { return {customer, catalog, adverts, account}; }
+
+    // What tests call each screen, in the order of all(): "customer" is the
+    // customer data screen, and so on.
+    static constexpr std::array<const char*, 4> kRoles = {"customer", "catalog", "adverts", "account"};
+
+    // The role of the one screen shown, or a list of them if that fails.
+    QString shown() const
+    {
+        QStringList roles;
+        for (size_t i = 0; i < kRoles.size(); ++i) {
+            if (!all()[i]->isHidden())
+                roles << QLatin1StringView(kRoles[i]);
+        }
+        return roles.join(QLatin1Char(','));
+    }
+
+    // The screen called `role`, or null for a name that is none of kRoles.
+    QFrame* withRole(const QString& role) const
+    {
+        for (size_t i = 0; i < kRoles.size(); ++i) {
+            if (role == QLatin1StringView(kRoles[i]))
+                return all()[i];
+        }
+        return nullptr;
+    }
 };
 
 struct CustomerControls : ControlGroup {
@@ -183,3 +209,7 @@ struct FormControls {
     AccountControls account;
     MenuControls menu;
 };
+
+// A command in a table of test cases: a menu action or a button, taken from
+// the window's controls once they are looked up.
+using Command = QObject* (*)(const FormControls&);

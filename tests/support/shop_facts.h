@@ -20,9 +20,9 @@ using CityGroup = ChoiceGroupFacts;
 inline const std::vector<CityGroup>& cityGroups()
 {
     static const std::vector<CityGroup> groups = {
-        {"RadioGroup5", u"Русе"_s, {u"Vadar"_s, u"Vavader"_s}},
-        {"RadioGroup6", u"Варна"_s, {u"Сапун & Гъба"_s}},
-        {"RadioGroup7", u"София"_s, {u"Чистота"_s, u"Пяна"_s, u"Блясък "_s}},
+        {u"Русе"_s, {u"Vadar"_s, u"Vavader"_s}},
+        {u"Варна"_s, {u"Сапун & Гъба"_s}},
+        {u"София"_s, {u"Чистота"_s, u"Пяна"_s, u"Блясък "_s}},
     };
     return groups;
 }
@@ -40,36 +40,38 @@ inline const QStringList& closingLines()
     return lines;
 }
 
+// The cities in the order of cityGroups().
+enum class City { Ruse, Varna, Sofia };
+
 struct ShopAdvert {
-    const char* group; // the city's choice group
-    int index;         // the shop's item in it
-    const char* memo;  // the memo that shows its description
+    City city;
+    int index;         // the shop's item in its city's group
     QStringList lines; // every line of the description
 };
 
-// The six shops in the order their memos are stacked.
+// The six shops in the order their descriptions are stacked, bottom first.
 inline const std::vector<ShopAdvert>& shopAdverts()
 {
     static const std::vector<ShopAdvert> shops = {
-        {"RadioGroup5", 0, "Memo3",
+        {City::Ruse, 0,
          QStringList{u"Vadar е Магазин в Русе"_s, u"Адрес: улица СОлун 43 "_s,
                      u"            Блок Равда"_s} // 12 blanks first
              + closingLines()},
-        {"RadioGroup5", 1, "Memo4",
+        {City::Ruse, 1,
          QStringList{u"Vavader е Магазин в Русе"_s, u"Адрес: Улица мадара 2"_s,
                      u"             Срещо колизелма"_s} // 13 blanks first
              + closingLines() + QStringList{QString()}},
-        {"RadioGroup6", 0, "Memo5",
+        {City::Varna, 0,
          QStringList{u"Сапун & гъба е Магазин в Варна"_s, u"Адрес: улица Тоник 43 "_s}
              + closingLines()},
-        {"RadioGroup7", 0, "Memo6",
+        {City::Sofia, 0,
          QStringList{u"Чистота е Магазин в София"_s, u"Адрес: Улица Пиняда 12"_s,
                      u"             блок Добруджа "_s, // 13 blanks first, one at the end
                      u"             вх Б"_s}           // 13 blanks first
              + closingLines()},
-        {"RadioGroup7", 1, "Memo7",
+        {City::Sofia, 1,
          QStringList{u"Пяна е Магазин в София"_s, u"Адрес: Улица Вик 44"_s} + closingLines()},
-        {"RadioGroup7", 2, "memo8",
+        {City::Sofia, 2,
          QStringList{u"Блясък е Магазин в София"_s, u"Адрес: Квартал Младост 3 "_s,
                      u"            Блок Солун вж Б "_s} // 12 blanks first, one at the end
              + closingLines()},

@@ -42,16 +42,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
 
-    // The name of the one visible screen, or a list of them if that fails.
-    QString visibleScreen() const
-    {
-        QStringList shown;
-        for (QFrame* p : ui.screens.all()) {
-            if (!p->isHidden())
-                shown << p->objectName();
-        }
-        return shown.join(QLatin1Char(','));
-    }
+    // The role of the one visible screen ("customer", "catalog", "adverts",
+    // "account"), or a list of them if that fails.
+    QString visibleScreen() const { return ui.screens.shown(); }
 
     void click(QAbstractButton* button)
     {
@@ -60,6 +53,16 @@ protected:
     }
 
     void trigger(QAction* action) { action->trigger(); }
+
+    // Triggers the command's menu action or clicks its button.
+    void run(Command command)
+    {
+        QObject* target = command(ui);
+        if (auto* action = qobject_cast<QAction*>(target))
+            trigger(action);
+        else
+            click(qobject_cast<QPushButton*>(target));
+    }
 
     // Paints the adverts screen and waits (bounded) until both pictures have
     // come back from their decodes.
@@ -110,6 +113,25 @@ protected:
         ASSERT_TRUE(form.isRegistered());
     }
 
+    // Buys the article at `index` of the article list from the catalog
+    // screen; the customer must be registered.
+    void buyArticle(int index)
+    {
+        trigger(ui.menu.search);
+        ASSERT_EQ(visibleScreen(), QStringLiteral("catalog"));
+        choose(ui.catalog.articles, index);
+        click(ui.catalog.addButton);
+    }
+
+    // The lines of the purchase list on the account screen.
+    QStringList purchaseLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < ui.account.purchases->count(); ++i)
+            lines << ui.account.purchases->item(i)->text();
+        return lines;
+    }
+
     QStringList editTexts() const
     {
         QStringList texts;
@@ -123,6 +145,14 @@ protected:
     {
         for (QFrame* p : ui.screens.all())
             p->setVisible(p == screen);
+    }
+
+    // The same for the screen with this role ("customer", ...).
+    void goTo(const char* role)
+    {
+        QFrame* screen = ui.screens.withRole(QString::fromLatin1(role));
+        ASSERT_NE(screen, nullptr) << role << " is no screen";
+        showOnly(screen);
     }
 
     ScriptedDialogs dialogs;

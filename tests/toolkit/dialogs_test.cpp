@@ -1,6 +1,6 @@
 // The real message and question boxes, driven while they are open.
 #include "support/box_driver.h"
-#include "toolkit/app_title.h"
+#include "support/high_contrast_palette.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/enter_on_buttons.h"
 
@@ -40,7 +40,8 @@ TEST(RealDialogs, MessageBoxHasOneOkNoIconAndTheApplicationTitle)
     });
     dialogs.message(kSomeMessage);
     ASSERT_TRUE(driver.sawBox());
-    EXPECT_EQ(caption, toolkit::applicationTitle());
+    // The title of this test program: the name of its executable.
+    EXPECT_EQ(caption, QStringLiteral("toolkit_tests"));
     EXPECT_EQ(text, kSomeMessage);
     EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(icon, QMessageBox::NoIcon);
@@ -203,13 +204,7 @@ TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
 TEST(RealDialogs, TheBoxsEdgeShowsWhenTheSchemesShadesAreTheWindowsColour)
 {
     const QPalette saved = QApplication::palette();
-    QPalette scheme;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light,
-                            QPalette::Midlight, QPalette::Dark, QPalette::Mid, QPalette::Shadow})
-        scheme.setColor(role, Qt::black);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        scheme.setColor(role, Qt::yellow);
-    QApplication::setPalette(scheme);
+    QApplication::setPalette(blackAndYellow());
 
     toolkit::QtDialogs dialogs(nullptr, toolkit::QtDialogs::Edge::Always);
     QList<QColor> sides;

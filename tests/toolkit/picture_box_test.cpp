@@ -2,7 +2,7 @@
 // and what it paints while a decode runs or when the picture cannot be decoded.
 #include "toolkit/picture_box.h"
 
-#include "adverts/pictures.h"
+#include "support/fixture_pictures.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
 
 #include <QPalette>
@@ -310,7 +310,7 @@ TEST_F(PictureBoxTest, NoPictureOrAnEmptyBoxDecodesNothing)
 
 TEST_F(PictureBoxTest, TheRealPictureFillsTheBoxStretched)
 {
-    const QByteArray data = adverts::secondPicture(); // 400 x 419, squeezed in height
+    const QByteArray data = tallPicture(); // 400 x 419, squeezed in height
     ASSERT_FALSE(data.isEmpty());
     box->setPicture(data, realDecode);
     const QImage shown = shownBox();
@@ -357,7 +357,7 @@ class PictureBoxDamagedTest : public PictureBoxTest,
 
 TEST_P(PictureBoxDamagedTest, PaintsNothing)
 {
-    const QByteArray picture = adverts::firstPicture();
+    const QByteArray picture = widePicture();
     ASSERT_FALSE(picture.isEmpty());
     const QByteArray damaged = GetParam().make(picture);
     box->setPicture(damaged, [this](const QByteArray& data, QSize size) {

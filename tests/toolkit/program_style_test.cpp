@@ -1,6 +1,7 @@
 // The program's style: what it draws itself looks as Qt's would, and every
 // frame and indicator shows whatever the colour scheme, also after the
 // palette changes while the program runs.
+#include "support/high_contrast_palette.h"
 #include "toolkit/application_font.h"
 #include "toolkit/program_style.h"
 
@@ -94,23 +95,6 @@ TEST(ProgramStyleTest, DrawsTheMenuBarExtensionIcon)
         EXPECT_GT(left + right, 0);
         EXPECT_NE(left, right);
     }
-}
-
-// A high-contrast scheme of the kind a user with low vision sets: every
-// surface and shade black, every text yellow.
-QPalette blackAndYellow()
-{
-    QPalette p;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase,
-                            QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Dark,
-                            QPalette::Mid, QPalette::Shadow})
-        p.setColor(role, Qt::black);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                            QPalette::BrightText})
-        p.setColor(role, Qt::yellow);
-    p.setColor(QPalette::Highlight, Qt::cyan);
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    return p;
 }
 
 // Pixels of `image` that plainly stand out from black (a quarter of full

@@ -1,6 +1,6 @@
 // The decoder's last step: the area average from libjpeg's DCT-scaled
 // picture to exactly the box.
-#include "adverts/pictures.h"
+#include "support/fixture_pictures.h"
 #include "toolkit/jpeg/area_scale.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
 
@@ -102,10 +102,10 @@ TEST(AreaShrink, MatchesQtsSmoothScaleOnThePictures)
         QSize box;
     };
     const Case cases[] = {
-        {adverts::firstPicture(), QSize(233, 169)},
-        {adverts::secondPicture(), QSize(185, 137)},
-        {adverts::secondPicture(), QSize(370, 274)},
-        {adverts::firstPicture(), QSize(37, 250)},
+        {widePicture(), QSize(233, 169)},
+        {tallPicture(), QSize(185, 137)},
+        {tallPicture(), QSize(370, 274)},
+        {widePicture(), QSize(37, 250)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.box.width()) + "x" + std::to_string(c.box.height()));

@@ -1,7 +1,8 @@
-// The JPEG decoder: the two built-in pictures at the sizes the adverts screen
-// draws them, colour and scaling quality, and clean refusal of everything
+// The JPEG decoder: two pictures of the window's picture sizes at the sizes
+// the adverts screen draws them, colour and scaling quality, and clean refusal of everything
 // that is not a whole sequential three-component 8-bit JPEG.
-#include "adverts/pictures.h"
+#include "support/fixture_pictures.h"
+#include "support/jpeg_markers.h"
 #include "toolkit/jpeg/jpeg_decoder.h"
 #include "toolkit/jpeg/jpeg_decoder_options.h"
 
@@ -22,30 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray fixture(const char* name)
-{
-    QFile file(u":/fixtures/"_s + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-// Offset of the frame header (SOFn marker) of a JPEG, or -1.
-qsizetype frameHeaderOffset(const QByteArray& jpeg)
-{
-    qsizetype at = 2;
-    while (at + 4 <= jpeg.size()) {
-        if (static_cast<uchar>(jpeg[at]) != 0xFF)
-            return -1;
-        const uchar marker = static_cast<uchar>(jpeg[at + 1]);
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC)
-            return at;
-        const int length = static_cast<uchar>(jpeg[at + 2]) << 8 | static_cast<uchar>(jpeg[at + 3]);
-        at += 2 + length;
-    }
-    return -1;
-}
 
 void putBigEndian16(QByteArray& bytes, qsizetype at, int value)
 {
@@ -153,11 +130,12 @@ std::string describe(QSize size)
     return std::to_string(size.width()) + "x" + std::to_string(size.height());
 }
 
-// --- the built-in pictures ---------------------------------------------------
+// --- pictures of the window's sizes ----------------------------------------
 
-QByteArray advertPicture(int number)
+// Picture 1 is 400 x 270, picture 2 400 x 419.
+QByteArray sizedPicture(int number)
 {
-    return number == 1 ? adverts::firstPicture() : adverts::secondPicture();
+    return number == 1 ? widePicture() : tallPicture();
 }
 
 struct PictureCase {
@@ -170,17 +148,13 @@ const PictureCase pictures[] = {
     { 2, QSize(400, 419) },
 };
 
-TEST(JpegAssets, PicturesAreBuiltInBaselineJfifOfTheirSizes)
+// Baseline JFIF pictures, three components, 4:2:0 (see make-fixtures.sh).
+TEST(JpegAssets, BaselinePicturesDecodeWholeAtTheirSizes)
 {
     for (const PictureCase& picture : pictures) {
         SCOPED_TRACE(picture.number);
-        const QByteArray data = advertPicture(picture.number);
+        const QByteArray data = sizedPicture(picture.number);
         ASSERT_FALSE(data.isEmpty());
-        EXPECT_TRUE(data.startsWith("\xFF\xD8\xFF\xE0"));
-        EXPECT_EQ(data.mid(6, 5), QByteArray("JFIF", 5));
-        const qsizetype sof = frameHeaderOffset(data);
-        ASSERT_GE(sof, 0);
-        EXPECT_EQ(static_cast<uchar>(data[sof + 1]), 0xC0) << "baseline frame";
         EXPECT_EQ(toolkit::jpegSize(data), picture.fullSize);
 
         const QImage image = toolkit::decodeJpeg(data);
@@ -221,7 +195,7 @@ TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
 {
     for (const BoxCase& box : boxes) {
         SCOPED_TRACE("picture " + std::to_string(box.picture) + " into " + describe(box.box));
-        const QByteArray data = advertPicture(box.picture);
+        const QByteArray data = sizedPicture(box.picture);
 
         EXPECT_EQ(toolkit::jpegDecodeSize(data, box.box), box.dctSize);
 
@@ -245,7 +219,7 @@ TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
 
 TEST(JpegAssets, TruncatedPictureFailsInsteadOfComingBackGreyAtTheBottom)
 {
-    const QByteArray data = adverts::firstPicture();
+    const QByteArray data = widePicture();
     ASSERT_FALSE(data.isEmpty());
     ::testing::internal::CaptureStderr();
     for (qsizetype length = 0; length < data.size(); length += 97) {
@@ -321,11 +295,11 @@ TEST(JpegDecode, ExtendedSequentialFrameDecodesLikeBaseline)
 }
 
 // The options the picture benchmark tries: which DCT-domain scale each
-// allows, for the first advert picture (400 x 270) and its box (233 x 169).
+// allows, for picture 1 (400 x 270) and its box (233 x 169).
 TEST(JpegDecodeOptions, EachScaleRuleChoosesItsScale)
 {
     using Scales = toolkit::jpeg_detail::JpegOptions::Scales;
-    const QByteArray data = adverts::firstPicture();
+    const QByteArray data = widePicture();
     const QSize box(233, 169);
     const struct {
         Scales scales;
@@ -344,7 +318,7 @@ TEST(JpegDecodeOptions, EachScaleRuleChoosesItsScale)
 
 TEST(JpegDecodeOptions, FasterChoicesStayCloseToTheDefault)
 {
-    const QByteArray data = adverts::secondPicture();
+    const QByteArray data = tallPicture();
     const QSize box(185, 137);
     const QImage standard = toolkit::jpeg_detail::decodeJpegAtDctScale(data, box, {});
     ASSERT_FALSE(standard.isNull());
@@ -507,7 +481,7 @@ TEST(JpegRefusal, FlippedBytesAnywhereNeverCrash)
     const Source sources[] = {
         { "tiny.jpg", fixture("tiny.jpg"), 1 },
         { "quadrants.jpg", fixture("quadrants.jpg"), 1 },
-        { "picture 2", adverts::secondPicture(), 41 },
+        { "picture 2", tallPicture(), 41 },
     };
     const char flips[] = { '\xFF', '\x01', '\x80' };
     int decoded = 0;
