@@ -2,11 +2,20 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QScopedValueRollback>
 
 namespace toolkit {
 
 namespace {
+
+// The windows a program opens besides its main window, which carries its
+// font itself.
+constexpr const char* kPopupClasses[] = {"QMenu", "QMessageBox"};
+
+void setFontOfPopups(const QFont& font)
+{
+    for (const char* className : kPopupClasses)
+        QApplication::setFont(font, className);
+}
 
 class FontHolder final : public QObject {
 public:
@@ -15,18 +24,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_
-            && !restoring_ && QApplication::font() != font_) {
-            // Not at once: the change is still being handed to the widgets.
+        if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_) {
+            // Not at once: the new application font drops the fonts of
+            // classes only after this event. Queued now, the fonts are back
+            // before the windows hear of the change, so a menu or box keeps
+            // its font throughout.
             queued_ = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     queued_ = false;
-                    // Our own change is not answered, should Qt ever report
-                    // the font back in another form.
-                    const QScopedValueRollback<bool> restoring(restoring_, true);
-                    QApplication::setFont(font_);
+                    if (QApplication::font(kPopupClasses[0]) != font_)
+                        setFontOfPopups(font_);
                 },
                 Qt::QueuedConnection);
         }
@@ -36,16 +45,20 @@ protected:
 private:
     QFont font_;
     bool queued_ = false;
-    bool restoring_ = false;
 };
 
 } // namespace
 
-QObject* holdApplicationFont(const QFont& font)
+QFont completeFont(QFont font)
 {
-    // Also drops the fonts a platform theme gives single classes (menus,
-    // boxes, buttons): Qt clears them when the application font is set.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QObject* holdProgramFont(const QFont& font)
+{
     QApplication::setFont(font);
+    setFontOfPopups(font);
     auto* holder = new FontHolder(font, qApp);
     qApp->installEventFilter(holder);
     return holder;
