@@ -25,9 +25,9 @@ int main(int argc, char* argv[])
     // The desktop's style and colours, with every frame and indicator kept
     // visible whatever the colour scheme.
     toolkit::useProgramStyle();
-    // The design's font for the boxes and menus, as for the window, whatever
-    // font the desktop prefers; and so only one face is loaded.
-    toolkit::holdProgramFont(MainWindow::designFont());
+    // The design's font for the window, its boxes and menus, whatever font
+    // the desktop prefers; and so only one face is loaded.
+    toolkit::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
 

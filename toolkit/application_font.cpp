@@ -2,20 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 namespace toolkit {
 
 namespace {
-
-// The windows a program opens besides its main window, which carries its
-// font itself.
-constexpr const char* kPopupClasses[] = {"QMenu", "QMessageBox"};
-
-void setFontOfPopups(const QFont& font)
-{
-    for (const char* className : kPopupClasses)
-        QApplication::setFont(font, className);
-}
 
 class FontHolder final : public QObject {
 public:
@@ -24,18 +15,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_) {
-            // Not at once: the new application font drops the fonts of
-            // classes only after this event. Queued now, the fonts are back
-            // before the windows hear of the change, so a menu or box keeps
-            // its font throughout.
+        if (event->type() == QEvent::ApplicationFontChange && watched == qApp && !queued_
+            && !restoring_ && QApplication::font() != font_) {
+            // Not at once: the change is still being handed to the widgets.
             queued_ = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     queued_ = false;
-                    if (QApplication::font(kPopupClasses[0]) != font_)
-                        setFontOfPopups(font_);
+                    // Our own change is not answered, should Qt ever report
+                    // the font back in another form.
+                    const QScopedValueRollback<bool> restoring(restoring_, true);
+                    QApplication::setFont(font_);
                 },
                 Qt::QueuedConnection);
         }
@@ -45,6 +36,7 @@ protected:
 private:
     QFont font_;
     bool queued_ = false;
+    bool restoring_ = false;
 };
 
 } // namespace
@@ -55,10 +47,11 @@ QFont completeFont(QFont font)
     return font;
 }
 
-QObject* holdProgramFont(const QFont& font)
+QObject* holdApplicationFont(const QFont& font)
 {
+    // Also drops the fonts a platform theme gives single classes (menus,
+    // boxes, buttons): Qt clears them when the application font is set.
     QApplication::setFont(font);
-    setFontOfPopups(font);
     auto* holder = new FontHolder(font, qApp);
     qApp->installEventFilter(holder);
     return holder;

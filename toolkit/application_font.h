@@ -6,21 +6,19 @@
 namespace toolkit {
 
 // `font` with every property set, so that a widget given it takes nothing
-// from the application's font: when a platform theme sets an application
-// font of its own (at start and whenever the desktop's settings change),
-// such a widget and its children keep their font and are neither laid out
-// nor painted again.
+// from the application's font: when the application font changes (a
+// platform theme sets its own at start and whenever the desktop's settings
+// change, and holdApplicationFont() below puts `font` back), such a widget and
+// its children keep their font and are neither laid out nor painted again.
 QFont completeFont(QFont font);
 
-// Makes `font` the font of the windows that have none of their own: the
-// menus (also the editing menus of text boxes, and the menu bar's extension)
-// and the boxes. It becomes the application font, which drops the fonts a
-// platform theme gives single classes; a theme may set its own application
-// font later, and the program leaves it that, but the menus and boxes keep
-// `font` through a font for their classes, set again as soon as the event
-// loop runs (a new application font drops the fonts of classes). Call once,
-// after the QApplication exists. The hold lasts until the object returned
-// (owned by the application) is deleted.
-QObject* holdProgramFont(const QFont& font);
+// Makes `font` the application's font and keeps it so: whenever something
+// else sets another application font (a platform theme does, at start and
+// whenever the desktop's settings change), `font` is set again as soon as
+// the event loop runs. Widgets that set no font of their own, the boxes and
+// the menus among them, so keep the program's font whatever the desktop's.
+// Call once, after the QApplication exists. The hold lasts until the object
+// returned (owned by the application) is deleted.
+QObject* holdApplicationFont(const QFont& font);
 
 } // namespace toolkit

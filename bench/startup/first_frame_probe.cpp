@@ -19,6 +19,14 @@
 //
 // MAGAZIN_BENCH_SMAPS=FILE copies /proc/self/smaps there at the first frame.
 //
+// MAGAZIN_BENCH_SETTLED=MS goes on past the first frame, and ends the
+// process the first time the event loop waits with nothing to do once MS
+// milliseconds have passed since the frame (the work a program queued behind
+// its first frame done, and the paints that work caused), after printing
+//   SETTLED t=T
+// Instructions to that point tell what the program does between its first
+// frame and being ready for the user.
+//
 // MAGAZIN_BENCH_TRACE=MS prints to stderr, with the time since the
 // QApplication was made, the events that tell the order of the start-up:
 // exposes, the main window's paints, application and window font changes,
@@ -35,6 +43,7 @@
 //   app-font            the application font is set to the window's design
 //                       font (Liberation Sans, DejaVu Sans, Arial at 11 px)
 //                       while the QApplication is being made
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QByteArray>
@@ -259,6 +268,21 @@ private:
                     stamps.paint, stamps.frame, stamps.width, stamps.height,
                     stamps.picturesPending);
         std::fflush(stdout);
+        if (bool settled = false; qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED", &settled), settled) {
+            const int ms = qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED");
+            const long long from = monotonicNs();
+            // Wakes the loop once the time is up, should it wait before.
+            QTimer::singleShot(ms, [] {});
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             [from, ms] {
+                                 if (monotonicNs() - from < ms * 1000000LL)
+                                     return;
+                                 std::printf("SETTLED t=%lld\n", monotonicNs());
+                                 std::fflush(stdout);
+                                 std::_Exit(0);
+                             });
+            return;
+        }
         if (traceMs >= 0) {
             trace("first frame", nullptr);
             QTimer::singleShot(traceMs, [] {

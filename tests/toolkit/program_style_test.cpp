@@ -284,12 +284,12 @@ TEST_F(PaletteChangeTest, TheMenuBarsExtensionIconFollowsTheScheme)
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
-// The program's font reaches the menus and boxes, which are windows of their
-// own, also after a platform theme sets another application font (as it does
-// at start and when the desktop's settings change), for those made before the
-// change and after it; and a widget with the complete font is not touched by
-// the change at all.
-TEST(ApplicationFontTest, TheHeldFontReachesMenusAndBoxesAndTheWindowIgnoresTheThemesFont)
+// The window's font stays the application's, whatever font a platform theme
+// sets later (as it does at start and when the desktop's settings change),
+// and reaches the menus and boxes, which are windows of their own, those made
+// before the change and after it; a widget with the complete font is not
+// touched by the change at all, nor by the font coming back.
+TEST(ApplicationFontTest, TheHeldFontComesBackAndReachesMenusAndBoxes)
 {
     const QFont saved = QApplication::font();
     QFont design(QStringList{QStringLiteral("DejaVu Sans")});
@@ -301,7 +301,7 @@ TEST(ApplicationFontTest, TheHeldFontReachesMenusAndBoxesAndTheWindowIgnoresTheT
     // A theme's font for menus only, as platform themes give.
     QApplication::setFont(desktops, "QMenu");
 
-    QObject* hold = toolkit::holdProgramFont(design);
+    QObject* hold = toolkit::holdApplicationFont(design);
     QWidget window;
     window.setFont(toolkit::completeFont(design));
     auto* caption = new QPushButton(QStringLiteral("Търсене"), &window);
@@ -327,7 +327,7 @@ TEST(ApplicationFontTest, TheHeldFontReachesMenusAndBoxesAndTheWindowIgnoresTheT
         watched->installEventFilter(&counter);
 
     QApplication::setFont(desktops);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::font("QMenu") == design; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::font() == design; }));
     QCoreApplication::processEvents();
     QMenu menuAfter;
     QMessageBox box;
