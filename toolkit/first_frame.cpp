@@ -19,13 +19,10 @@ public:
     FirstFrameWatch(QWidget* window, std::function<void()> function)
         : QObject(window), widget_(window), function_(std::move(function))
     {
-        QWindow* handle = widget_->windowHandle();
-        if (!handle || !widget_->isVisible())
-            widget_->installEventFilter(this);
-        else if (handle->isExposed())
-            callSoon();
+        if (widget_->isVisible() && widget_->windowHandle())
+            watch(widget_->windowHandle());
         else
-            watch(handle);
+            widget_->installEventFilter(this);
     }
 
 protected:
@@ -51,8 +48,14 @@ protected:
 private:
     void callSoon() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); }
 
+    // A window already exposed (on a platform that exposes it as it is
+    // shown) has had its first frame.
     void watch(QWindow* handle)
     {
+        if (handle->isExposed()) {
+            callSoon();
+            return;
+        }
         handle_ = handle;
         handle_->installEventFilter(this);
     }
