@@ -6,15 +6,16 @@
 #include "shell/customer_screen.h"
 #include "shell/form1_design.h"
 #include "shell/messages.h"
+#include "toolkit/application_font.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/enter_on_buttons.h"
+#include "toolkit/first_frame.h"
 #include "toolkit/menu_bar_key.h"
+#include "toolkit/stacking.h"
 
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShowEvent>
-#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -36,6 +37,7 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
     // without its hidden descriptions. The rest follows as soon as that
     // frame is on screen, or at once when a command needs it.
     adverts_ = new AdvertsScreen(client);
+    toolkit::callAfterFirstFrame(this, [this] { ensureScreens(); });
     connect(adverts_, &AdvertsScreen::registrationRequested, this, &MainWindow::openRegistration);
     chainTabStops();
     buildMenus();
@@ -52,41 +54,11 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
 
 MainWindow::~MainWindow() = default;
 
-namespace {
-// Asks the window to build what the first frame does not show.
-const QEvent::Type kBuildRemainingScreens = static_cast<QEvent::Type>(QEvent::registerEventType());
-} // namespace
-
-// The rest of the window is built once the first frame is on screen. That
-// frame is painted while the window's first expose event is handled; the
-// build is queued from there at low priority, behind whatever the paint
-// queues to finish the frame.
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!customer_ && !event->spontaneous())
-        windowHandle()->installEventFilter(this);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        QCoreApplication::postEvent(this, new QEvent(kBuildRemainingScreens), Qt::LowEventPriority);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::event(QEvent* event)
-{
-    if (event->type() == kBuildRemainingScreens) {
-        buildRemainingScreens();
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
-void MainWindow::buildRemainingScreens()
+// Builds what the first frame does not show: the start screen's hidden
+// descriptions and the other three screens. Once it has run, every screen
+// exists; every slot that reaches a screen runs it first, since a command can
+// come before the first frame.
+void MainWindow::ensureScreens()
 {
     if (customer_)
         return;
@@ -103,33 +75,17 @@ void MainWindow::buildRemainingScreens()
     connect(account_, &AccountScreen::exitRequested, this, &MainWindow::confirmExit);
 
     // The screens stand among the window's children, and so before assistive
-    // technology, in the design's order, whichever was built first.
-    for (form1::Screen* s : screens())
-        s->raise();
+    // technology, in the design's order, whichever was built first. Only the
+    // new ones, hidden, move: the start screen is not painted again.
+    toolkit::stackUnderQuietly(customer_, adverts_);
+    toolkit::stackUnderQuietly(catalog_, adverts_);
 
     chainTabStops();
 }
 
-CustomerScreen& MainWindow::customer()
-{
-    buildRemainingScreens();
-    return *customer_;
-}
-
-CatalogScreen& MainWindow::catalog()
-{
-    buildRemainingScreens();
-    return *catalog_;
-}
-
-AccountScreen& MainWindow::account()
-{
-    buildRemainingScreens();
-    return *account_;
-}
-
-// One tab chain through the screens built so far, in the design's order; only
-// the shown screen's controls take part.
+// One tab chain through the screens built so far (before ensureScreens(), the
+// start screen alone), in the design's order; only the shown screen's controls
+// take part.
 void MainWindow::chainTabStops()
 {
     std::vector<form1::Screen*> built;
@@ -160,7 +116,9 @@ QFont MainWindow::designFont()
     font.setPixelSize(form1::kFontPixelSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
-    return font;
+    // Every other property as a font built from nothing has it, too, so that
+    // no application font a desktop sets reaches the window.
+    return toolkit::completeFont(font);
 }
 
 void MainWindow::buildMenus()
@@ -228,10 +186,8 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 // ---- Screens and the registration gate -----------------------------------
 
 // The keyboard focus moves along: it never stays behind on a hidden screen.
-// Every screen exists from the first switch on, whichever screen it shows.
 void MainWindow::showScreen(form1::Screen& screen)
 {
-    buildRemainingScreens();
     const std::array<form1::Screen*, 4> all = screens();
     for (form1::Screen* s : all) {
         if (s != &screen && !s->isHidden())
@@ -245,6 +201,7 @@ void MainWindow::showScreen(form1::Screen& screen)
     }
 }
 
+// Before the screens are built nobody can have entered a summary.
 bool MainWindow::isRegistered() const { return customer_ && customer_->hasSummary(); }
 
 // The screen is shown first, so that it stands behind the refusal.
@@ -260,30 +217,55 @@ void MainWindow::showGatedScreen(form1::Screen& screen, QStringView refusal)
     showScreen(*customer_);
 }
 
-void MainWindow::showAdverts() { showScreen(*adverts_); }
+void MainWindow::showAdverts()
+{
+    ensureScreens();
+    showScreen(*adverts_);
+}
 
 void MainWindow::openRegistration()
 {
-    showScreen(customer());
+    ensureScreens();
+    showScreen(*customer_);
     customer_->enterCustomerData(CustomerScreen::IfFieldMissing::StayQuiet);
 }
 
 void MainWindow::resetRegistration()
 {
-    showScreen(customer());
+    ensureScreens();
+    showScreen(*customer_);
     customer_->clearData();
 }
 
-void MainWindow::clearCustomerData() { customer().clearData(); }
+void MainWindow::clearCustomerData()
+{
+    ensureScreens();
+    customer_->clearData();
+}
 
-void MainWindow::openCatalog() { showGatedScreen(catalog(), messages::kNotRegistered); }
-void MainWindow::openAccount() { showGatedScreen(account(), messages::kNotRegistered); }
-void MainWindow::openAccountFromCatalog() { showGatedScreen(account(), messages::kMissingData); }
+void MainWindow::openCatalog()
+{
+    ensureScreens();
+    showGatedScreen(*catalog_, messages::kNotRegistered);
+}
+
+void MainWindow::openAccount()
+{
+    ensureScreens();
+    showGatedScreen(*account_, messages::kNotRegistered);
+}
+
+void MainWindow::openAccountFromCatalog()
+{
+    ensureScreens();
+    showGatedScreen(*account_, messages::kMissingData);
+}
 
 void MainWindow::addToPurchases()
 {
-    const CatalogScreen::Choice chosen = catalog().articleChoice();
-    account().addPurchase(chosen.article, chosen.index);
+    ensureScreens();
+    const CatalogScreen::Choice chosen = catalog_->articleChoice();
+    account_->addPurchase(chosen.article, chosen.index);
 }
 
 void MainWindow::confirmExit()

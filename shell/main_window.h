@@ -66,18 +66,10 @@ private Q_SLOTS:
     // "Изход" in either menu or on the account screen.
     void confirmExit();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
-    void buildRemainingScreens();
+    void ensureScreens();
     void chainTabStops();
     std::array<form1::Screen*, 4> screens() const;
-    CustomerScreen& customer();
-    CatalogScreen& catalog();
-    AccountScreen& account();
     void buildMenus();
     void connectMenus();
     void openMenusFromKeyboardAndRightClick();
@@ -87,6 +79,8 @@ private:
     toolkit::Dialogs& dialogs_;
     purchases::Ledger& purchases_;
 
+    // The start screen is built with the window, the others by
+    // ensureScreens(): after it, none of the four is null.
     CustomerScreen* customer_ = nullptr;
     CatalogScreen* catalog_ = nullptr;
     AdvertsScreen* adverts_ = nullptr;

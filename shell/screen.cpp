@@ -4,6 +4,7 @@
 #include "toolkit/choice_group.h"
 #include "toolkit/memo.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/stacking.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,12 +116,22 @@ void Screen::buildHiddenControls()
 
 // Siblings stand in the order of their rows, whenever each was built: it is
 // the order in which they overlap and in which assistive technology meets
-// them.
+// them. Only the controls built late, all hidden, move: each goes just under
+// the next of its siblings, from the last row up, so that nothing shown is
+// painted again.
 void Screen::restoreDesignOrder()
 {
-    for (const ControlDesign& d : controls()) {
-        if (QWidget* w = d.kind == Kind::Screen ? nullptr : controls_.value(QLatin1StringView(d.name)))
-            w->raise();
+    const auto all = controls();
+    for (auto d = all.rbegin(); d != all.rend(); ++d) {
+        QWidget* w = controls_.value(QLatin1StringView(d->name));
+        if (!w || d->visible || d->kind == Kind::Screen)
+            continue;
+        const auto isBuiltSibling = [&](const ControlDesign& n) {
+            return same(n.parent, d->parent) && controls_.contains(QLatin1StringView(n.name));
+        };
+        const auto next = std::find_if(all.end() - (d - all.rbegin()), all.end(), isBuiltSibling);
+        if (next != all.end())
+            toolkit::stackUnderQuietly(w, controls_.value(QLatin1StringView(next->name)));
     }
 }
 

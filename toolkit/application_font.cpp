@@ -41,6 +41,12 @@ private:
 
 } // namespace
 
+QFont completeFont(QFont font)
+{
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
 QObject* holdApplicationFont(const QFont& font)
 {
     // Also drops the fonts a platform theme gives single classes (menus,

@@ -8,15 +8,31 @@
 // exists, and the filter watches the first parentless top-level widget (the
 // main window). After that widget's first paint event, once the event loop
 // has finished the paint and flushed the backing store, a round trip to the
-// display server makes sure the server has drawn the frame; then the stamps
-// are printed and the process exits at once, so that the time, the peak
-// memory and the instruction count all end at the first frame.
+// display server makes sure the server has drawn the frame (without running
+// the event loop, so nothing the program queued behind the frame counts);
+// then the stamps are printed and the process exits at once, so that the
+// time, the peak memory and the instruction count all end at the first frame.
 //
 // The line (all times in nanoseconds of CLOCK_MONOTONIC):
 //   FIRST_FRAME static=T app=T polish=T show=T expose=T paint=T frame=T size=WxH
 //               pending_pictures=N (picture boxes still decoding at the first paint)
 //
 // MAGAZIN_BENCH_SMAPS=FILE copies /proc/self/smaps there at the first frame.
+//
+// MAGAZIN_BENCH_SETTLED=MS goes on past the first frame, and ends the
+// process the first time the event loop waits with nothing to do once MS
+// milliseconds have passed since the frame (the work a program queued behind
+// its first frame done, and the paints that work caused), after printing
+//   SETTLED t=T
+// Instructions to that point tell what the program does between its first
+// frame and being ready for the user.
+//
+// MAGAZIN_BENCH_TRACE=MS prints to stderr, with the time since the
+// QApplication was made, the events that tell the order of the start-up:
+// exposes, the main window's paints, application and window font changes,
+// layout requests of the main window, the program's own events; the process
+// then runs MS milliseconds past the first frame, to see what follows it,
+// and prints how many paint events each class received in all.
 //
 // MAGAZIN_BENCH_EXPERIMENT, read here only, tries start-up changes without
 // changing the program (comma-separated):
@@ -27,15 +43,23 @@
 //   app-font            the application font is set to the window's design
 //                       font (Liberation Sans, DejaVu Sans, Arial at 11 px)
 //                       while the QApplication is being made
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QByteArray>
 #include <QEvent>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
+
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -62,6 +86,41 @@ struct Stamps {
 Stamps stamps;
 bool skipPictures = false;
 bool appFont = false;
+int traceMs = -1; // MAGAZIN_BENCH_TRACE: -1 is no trace
+std::map<std::string, int> paintsByClass;
+
+void trace(const char* what, const QObject* object)
+{
+    const double ms = static_cast<double>(monotonicNs() - stamps.app) / 1e6;
+    std::fprintf(stderr, "TRACE %8.3f ms %-24s %s %s\n", ms, what,
+                 object ? object->metaObject()->className() : "",
+                 object ? qPrintable(object->objectName()) : "");
+}
+
+// The events the trace prints.
+void traceEvent(QObject* object, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && object->isWidgetType()) {
+        ++paintsByClass[object->metaObject()->className()];
+        if (static_cast<QWidget*>(object)->isWindow())
+            trace("paint", object);
+    } else if (type == QEvent::Expose) {
+        trace("expose", object);
+    } else if (type == QEvent::ApplicationFontChange && object == qApp) {
+        trace("application font change", object);
+    } else if (type == QEvent::FontChange && object->isWidgetType()
+               && static_cast<QWidget*>(object)->isWindow()) {
+        trace("font change", object);
+    } else if (type == QEvent::LayoutRequest && object->isWidgetType()
+               && static_cast<QWidget*>(object)->isWindow()) {
+        trace("layout request", object);
+    } else if (type >= QEvent::User && type <= QEvent::MaxUser) {
+        trace("program's own event", object);
+    } else if (type == QEvent::MetaCall) {
+        trace("queued call", object);
+    }
+}
 
 void applyExperiments()
 {
@@ -81,6 +140,10 @@ void applyExperiments()
             std::_Exit(2);
         }
     }
+    bool traced = false;
+    const int ms = qEnvironmentVariableIntValue("MAGAZIN_BENCH_TRACE", &traced);
+    if (traced)
+        traceMs = ms;
 }
 
 struct StaticStamp {
@@ -113,6 +176,8 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        if (traceMs >= 0)
+            traceEvent(object, event);
         if (type == QEvent::Expose && object->isWindowType()) {
             stampOnce(stamps.expose);
             return false;
@@ -168,11 +233,33 @@ private:
             std::fclose(out);
     }
 
+    // A round trip to the X server, without running the event loop: when it
+    // returns, the server has handled every request sent before, the image
+    // of the frame included. (QGuiApplication::sync() would first run the
+    // events that are waiting, and so stamp the frame only after whatever
+    // work the program has queued behind it.) libxcb is already loaded by
+    // Qt's X platform plugin; it is looked up rather than linked, so the
+    // probe needs no X library to link. Elsewhere: QGuiApplication::sync().
+    static void roundTrip()
+    {
+        using GetInputFocus = decltype(&xcb_get_input_focus);
+        using GetInputFocusReply = decltype(&xcb_get_input_focus_reply);
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        void* xcb = x11 ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+        auto request = reinterpret_cast<GetInputFocus>(xcb ? dlsym(xcb, "xcb_get_input_focus") : nullptr);
+        auto reply =
+            reinterpret_cast<GetInputFocusReply>(xcb ? dlsym(xcb, "xcb_get_input_focus_reply") : nullptr);
+        if (!request || !reply) {
+            QGuiApplication::sync();
+            return;
+        }
+        xcb_connection_t* connection = x11->connection();
+        std::free(reply(connection, request(connection), nullptr));
+    }
+
     static void frameDone()
     {
-        // A round trip: the server has handled every request sent before,
-        // the image of the frame included.
-        QGuiApplication::sync();
+        roundTrip();
         stamps.frame = monotonicNs();
         copyMemoryMap();
         std::printf("FIRST_FRAME static=%lld app=%lld polish=%lld show=%lld expose=%lld "
@@ -181,6 +268,30 @@ private:
                     stamps.paint, stamps.frame, stamps.width, stamps.height,
                     stamps.picturesPending);
         std::fflush(stdout);
+        if (bool settled = false; qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED", &settled), settled) {
+            const int ms = qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED");
+            const long long from = monotonicNs();
+            // Wakes the loop once the time is up, should it wait before.
+            QTimer::singleShot(ms, [] {});
+            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                             [from, ms] {
+                                 if (monotonicNs() - from < ms * 1000000LL)
+                                     return;
+                                 std::printf("SETTLED t=%lld\n", monotonicNs());
+                                 std::fflush(stdout);
+                                 std::_Exit(0);
+                             });
+            return;
+        }
+        if (traceMs >= 0) {
+            trace("first frame", nullptr);
+            QTimer::singleShot(traceMs, [] {
+                for (const auto& [name, count] : paintsByClass)
+                    std::fprintf(stderr, "PAINTS %4d %s\n", count, name.c_str());
+                std::_Exit(0);
+            });
+            return;
+        }
         std::_Exit(0);
     }
 };

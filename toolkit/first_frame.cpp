@@ -1,0 +1,75 @@
+#include "toolkit/first_frame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace toolkit {
+
+namespace {
+
+// Watches the widget until it is shown, then its window until the display
+// exposes it. The exposure is painted and flushed while the expose event is
+// handled, so an event posted then at low priority comes after the frame
+// and after anything its paint posted.
+class FirstFrameWatch final : public QObject {
+public:
+    FirstFrameWatch(QWidget* window, std::function<void()> function)
+        : QObject(window), widget_(window), function_(std::move(function))
+    {
+        if (widget_->isVisible() && widget_->windowHandle())
+            watch(widget_->windowHandle());
+        else
+            widget_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Show && widget_->windowHandle()) {
+            widget_->removeEventFilter(this);
+            watch(widget_->windowHandle());
+        } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+            handle_->removeEventFilter(this);
+            callSoon();
+        }
+        return false;
+    }
+
+    void customEvent(QEvent*) override
+    {
+        const std::function<void()> function = std::move(function_);
+        deleteLater();
+        function();
+    }
+
+private:
+    void callSoon() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); }
+
+    // A window already exposed (on a platform that exposes it as it is
+    // shown) has had its first frame.
+    void watch(QWindow* handle)
+    {
+        if (handle->isExposed()) {
+            callSoon();
+            return;
+        }
+        handle_ = handle;
+        handle_->installEventFilter(this);
+    }
+
+    QWidget* widget_;
+    QPointer<QWindow> handle_;
+    std::function<void()> function_;
+};
+
+} // namespace
+
+void callAfterFirstFrame(QWidget* window, std::function<void()> function)
+{
+    new FirstFrameWatch(window, std::move(function));
+}
+
+} // namespace toolkit
