@@ -11,28 +11,23 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
-QStringList screensBuilt(const QWidget& window)
+// The screens as assistive technology meets them among the window's parts.
+QStringList screensInAccessibleOrder(QMainWindow& window)
 {
-    QStringList names;
-    for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
-        if (window.findChild<QFrame*>(QLatin1StringView(name)))
-            names << QLatin1StringView(name);
-    }
-    return names;
+    QStringList roles;
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(window.centralWidget());
+    for (int i = 0; client && i < client->childCount(); ++i)
+        roles << ScreenControls::roleOf(client->child(i)->object()->objectName());
+    return roles;
 }
 
-// The screens as assistive technology meets them among the window's parts.
-QStringList screensInAccessibleOrder(QWidget& window)
-{
-    QStringList names;
-    QAccessibleInterface* client =
-        QAccessible::queryAccessibleInterface(window.findChild<QWidget*>(QStringLiteral("Form1Client")));
-    for (int i = 0; client && i < client->childCount(); ++i)
-        names << client->child(i)->object()->objectName();
-    return names;
-}
+const QStringList kAllScreens{u"customer"_s, u"catalog"_s, u"adverts"_s, u"account"_s};
 
 class DeferredScreens : public ::testing::Test {
 protected:
@@ -43,18 +38,17 @@ protected:
 
 TEST_F(DeferredScreens, OnlyTheStartScreenAndTheMenusComeBeforeTheFirstFrame)
 {
-    EXPECT_EQ(screensBuilt(form), QStringList{QStringLiteral("Panel3")});
-    EXPECT_NE(form.findChild<QAction*>(QStringLiteral("N3")), nullptr);
+    EXPECT_EQ(ScreenControls::built(form), QStringList{u"adverts"_s});
+    EXPECT_NO_THROW(MenuControls{&form});
     // The shops' descriptions are hidden at start, so they wait as well.
-    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Memo3")), nullptr);
+    EXPECT_THROW(AdvertsControls{&form}, std::logic_error);
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(waitForAllScreens(form));
-    EXPECT_EQ(screensBuilt(form), (QStringList{QStringLiteral("Panel1"), QStringLiteral("Panel2"),
-                                               QStringLiteral("Panel3"), QStringLiteral("Panel4")}));
+    EXPECT_EQ(ScreenControls::built(form), kAllScreens);
     // In the design's order, whichever was built first; only the start screen shows.
-    EXPECT_EQ(screensInAccessibleOrder(form), screensBuilt(form));
+    EXPECT_EQ(screensInAccessibleOrder(form), kAllScreens);
     const FormControls ui(form);
     EXPECT_FALSE(ui.screens.adverts->isHidden());
     for (QFrame* other : {ui.screens.customer, ui.screens.catalog, ui.screens.account})
@@ -63,7 +57,7 @@ TEST_F(DeferredScreens, OnlyTheStartScreenAndTheMenusComeBeforeTheFirstFrame)
 
 TEST_F(DeferredScreens, ACommandBeforeTheBuildBuildsThemAndWorksAsLater)
 {
-    controlNamed<QAction>(form, "N6")->trigger(); // "Сметка", refused: nobody is registered
+    MenuControls{&form}.account->trigger(); // "Сметка", refused: nobody is registered
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].text, facts::kNotRegistered);
     const FormControls ui(form);
@@ -75,19 +69,22 @@ TEST_F(DeferredScreens, ACommandBeforeTheBuildBuildsThemAndWorksAsLater)
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.findChildren<QFrame*>(QStringLiteral("Panel1")).size(), 1);
-    EXPECT_EQ(screensInAccessibleOrder(form), screensBuilt(form));
+    EXPECT_EQ(form.findChildren<QFrame*>(ui.screens.customer->objectName()).size(), 1);
+    EXPECT_EQ(screensInAccessibleOrder(form), kAllScreens);
 }
 
 TEST_F(DeferredScreens, AShopChosenBeforeTheBuildShowsItsDescription)
 {
+    // Before the build the adverts screen's controls cannot all be looked up
+    // by role yet: Ruse's group by its own name.
     controlNamed<toolkit::ChoiceGroup>(form, "RadioGroup5")->button(0)->click();
+    const AdvertsControls adverts(&form);
     QStringList shown;
-    for (const char* name : {"Memo3", "Memo4", "Memo5", "Memo6", "Memo7", "memo8"}) {
-        if (!controlNamed<toolkit::Memo>(form, name)->isHidden())
-            shown << QLatin1StringView(name);
+    for (const toolkit::Memo* description : adverts.descriptions()) {
+        if (!description->isHidden())
+            shown << description->accessibleName();
     }
-    EXPECT_EQ(shown.size(), 1) << shown.join(u' ').toStdString();
+    EXPECT_EQ(shown, QStringList{adverts.vadar->accessibleName()});
 }
 
 } // namespace

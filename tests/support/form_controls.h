@@ -63,16 +63,38 @@ private:
 
 struct ScreenControls : ControlGroup {
     explicit ScreenControls(const QObject* window = nullptr) : ControlGroup(window) {}
-    QFrame* customer = named("Panel1");
-    QFrame* catalog = named("Panel2");
-    QFrame* adverts = named("Panel3");
-    QFrame* account = named("Panel4");
+    // What tests call each screen, in the order of all(): "customer" is the
+    // customer data screen, and so on; and the screens' object names.
+    static constexpr std::array<const char*, 4> kRoles = {"customer", "catalog", "adverts", "account"};
+    static constexpr std::array<const char*, 4> kNames = {"Panel1", "Panel2", "Panel3", "Panel4"};
+
+    QFrame* customer = named(kNames[0]);
+    QFrame* catalog = named(kNames[1]);
+    QFrame* adverts = named(kNames[2]);
+    QFrame* account = named(kNames[3]);
 
     std::array<QFrame*, 4> all() const { return {customer, catalog, adverts, account}; }
 
-    // What tests call each screen, in the order of all(): "customer" is the
-    // customer data screen, and so on.
-    static constexpr std::array<const char*, 4> kRoles = {"customer", "catalog", "adverts", "account"};
+    // The role of the screen whose object name is `name`, or an empty string.
+    static QString roleOf(const QString& name)
+    {
+        for (size_t i = 0; i < kNames.size(); ++i) {
+            if (name == QLatin1StringView(kNames[i]))
+                return QLatin1StringView(kRoles[i]);
+        }
+        return {};
+    }
+
+    // The roles of the screens `window` has built so far, in the order of all().
+    static QStringList built(const QObject& window)
+    {
+        QStringList roles;
+        for (size_t i = 0; i < kNames.size(); ++i) {
+            if (window.findChild<QFrame*>(QLatin1StringView(kNames[i])))
+                roles << QLatin1StringView(kRoles[i]);
+        }
+        return roles;
+    }
 
     // The role of the one screen shown, or a list of them if that fails.
     QString shown() const
