@@ -337,6 +337,22 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    // A list's rows are drawn in the palette's inactive colours whenever the
+    // list has not the focus; some styles' inactive text is too pale to read.
+    if (element == CE_ItemViewItem && option) {
+        const QPalette& p = option->palette;
+        const QColor active = p.color(QPalette::Active, QPalette::Text);
+        if (contrastRatio(p.color(QPalette::Inactive, QPalette::Text), p.color(QPalette::Inactive, QPalette::Base))
+                < kTextContrast
+            && contrastRatio(active, p.color(QPalette::Inactive, QPalette::Base)) >= kTextContrast) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+                QStyleOptionViewItem readable(*item);
+                readable.palette.setColor(QPalette::Inactive, QPalette::Text, active);
+                QProxyStyle::drawControl(element, &readable, painter, widget);
+                return;
+            }
+        }
+    }
     // Panels and the frames of text and list boxes.
     if (element != CE_ShapedFrame || outlining_ > 0 || !framesSomething(option)) {
         QProxyStyle::drawControl(element, option, painter, widget);

@@ -26,6 +26,9 @@ namespace toolkit {
 //   falls short on a side, the element gets an outline over the base style's
 //   own outermost line, in the lightest blend of the window and window-text
 //   colours that stands out by 3:1.
+// - Readable list rows: a list without the focus is drawn in the palette's
+//   inactive colours; where that text colour is too pale on the list's
+//   ground (under 4.5:1), the rows keep the active text colour.
 // - Room for text. Where the base style pads an edit box's or a list row's
 //   text so that a line of the font no longer fits the control's design
 //   size, the text gets the line's height back from the padding; a choice

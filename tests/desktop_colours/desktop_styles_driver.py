@@ -78,7 +78,8 @@ def check_boundary(win, rect, what, wanted=BOUNDARY):
           f"against the ground {ground}, below {wanted}")
     check(all(contrast(p, ground) < 1.1 for p in outside),
           f"{what}: not at its design rectangle {rect} (outside it: {outside})")
-    readings.setdefault("lowest boundary", []).append(min(found))
+    if wanted == BOUNDARY:
+        readings.setdefault("lowest boundary", []).append(min(found))
 
 
 def check_text(win, rect, what):
@@ -113,46 +114,46 @@ def memo_bands(win, rect, ground):
     return lines
 
 
-def check_circles(win, group, what):
+def check_circles(win, group, what, chosen=None):
     """Each choice circle in the group's circle column stands out by 3:1 on
-    all four sides; the chosen one's mark stands out from its fill by 3:1."""
+    all four sides; the mark of the item chosen (its place in the column)
+    stands out from the circle's fill, just inside its edge, by 3:1."""
     # Left of the items' texts, inside the group's frame and under its title.
-    column = (group[0] + 4, group[1] + 20, 22, group[3] - 26)
+    column = (group[0] + 4, group[1] + 20, 60, group[3] - 26)
     grid = win.grid(column)
     ground = commonest([row[0] for row in grid])
+    # A frame's line across the column (some styles inset the group's
+    # frame) is no circle.
+    grid = [[ground] * len(row) if sum(contrast(p, ground) >= 1.05 for p in row) > 0.8 * len(row) else row
+            for row in grid]
     # A circle is 8 to 24 pixels high; a line of the group's ground is not one.
     circles = [(t, b) for t, b in text_bands(grid, ground, least=1.05) if 8 <= b - t + 1 <= 24]
     check(circles, f"{what}: no choice circles")
     lowest = 21
-    for top, bottom in circles:
+    for index, (top, bottom) in enumerate(circles):
         rows = grid[top:bottom + 1]
         marked = [x for x in range(len(rows[0])) if any(contrast(r[x], ground) >= 1.05 for r in rows)]
-        left, right = marked[0], marked[-1]
+        # The circle: the first run of marked columns (the item's text
+        # stands apart to its right).
+        left = right = marked[0]
+        while right + 1 in marked:
+            right += 1
         middle_row = rows[len(rows) // 2]
         middle_column = [r[(left + right) // 2] for r in rows]
-        edges = [max(contrast(p, ground) for p in middle_row[left:left + 2]),
-                 max(contrast(p, ground) for p in middle_column[:2]),
-                 max(contrast(p, ground) for p in middle_row[right - 1:right + 1]),
-                 max(contrast(p, ground) for p in middle_column[-2:])]
+        # A smoothed circle's edge may start with a faint pixel.
+        edges = [max(contrast(p, ground) for p in middle_row[left:left + 3]),
+                 max(contrast(p, ground) for p in middle_column[:3]),
+                 max(contrast(p, ground) for p in middle_row[right - 2:right + 1]),
+                 max(contrast(p, ground) for p in middle_column[-3:])]
         lowest = min(lowest, min(edges))
-        check(min(edges) >= BOUNDARY, f"{what}: a choice circle's edges {edges}, below {BOUNDARY}")
+        check(min(edges) >= BOUNDARY, f"{what}: a choice circle's edges {edges}, below {BOUNDARY} "
+              f"(the circle at rows {top}..{bottom}, columns {left}..{right} of {column})")
+        if index == chosen:
+            centre = rows[len(rows) // 2][(left + right) // 2]
+            fill = [middle_row[left + 2], middle_row[right - 2], middle_column[2], middle_column[-3]]
+            weakest = min(contrast(centre, p) for p in fill)
+            check(weakest >= BOUNDARY, f"{what}: the chosen mark {centre} on its fill {fill}: {weakest:.2f}")
     readings.setdefault("lowest boundary", []).append(lowest)
-
-
-def check_chosen_mark(win, rect, what):
-    """The chosen item's mark (the middle of its circle) stands out from the
-    circle's fill, taken just inside the circle's edge."""
-    grid = win.grid(rect)
-    ground = grid[0][0]
-    marked = [(x, y) for y, row in enumerate(grid) for x, p in enumerate(row) if contrast(p, ground) >= 1.05]
-    xs = [x for x, _ in marked]
-    ys = [y for _, y in marked]
-    left, right, top, bottom = min(xs), max(xs), min(ys), max(ys)
-    cx, cy = (left + right) // 2, (top + bottom) // 2
-    centre = grid[cy][cx]
-    fill = [grid[cy][left + 2], grid[cy][right - 2], grid[top + 2][cx], grid[bottom - 2][cx]]
-    weakest = min(contrast(centre, p) for p in fill)
-    check(weakest >= BOUNDARY, f"{what}: the chosen mark {centre} on its fill {fill}: {weakest:.2f}")
 
 
 def check_one_top_edge(win, group, what):
@@ -221,12 +222,19 @@ def main():
     app.choose("Компютър 2")
     app.eventually("the description", lambda: app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")))
     shoot(win, folder, f"catalog-{picture}")
-    for group in GROUPS_CATALOG + [GROUP_ARTICLES]:
-        check_circles(win, group, f"the choice group at {group}")
-        check_one_top_edge(win, group, f"the choice group at {group}")
-    chosen = app.find(pyatspi.ROLE_RADIO_BUTTON, "Компютър 2").queryComponent().getExtents(
-        pyatspi.WINDOW_COORDS)
+    # The focus in the chosen article: its focus frame stays round it.
+    chosen = app.find(pyatspi.ROLE_RADIO_BUTTON, "Компютър 2")
+    chosen.queryComponent().grabFocus()
+    app.eventually("the chosen article focused", lambda: chosen.getState().contains(pyatspi.STATE_FOCUSED))
     check_focus_frame(win, GROUP_ARTICLES, "the article column")
+    # The focus away from the circles, which a focus frame may touch.
+    description_box = app.find(pyatspi.ROLE_TEXT, "Описание на артикула")
+    description_box.queryComponent().grabFocus()
+    app.eventually("the description focused", lambda: description_box.getState().contains(pyatspi.STATE_FOCUSED))
+    for group in GROUPS_CATALOG + [GROUP_ARTICLES]:
+        # "Компютър 2" is the second article.
+        check_circles(win, group, f"the choice group at {group}", 1 if group == GROUP_ARTICLES else None)
+        check_one_top_edge(win, group, f"the choice group at {group}")
     check_boundary(win, MEMO_ARTICLE, "the article description")
     article_ground = check_text(win, MEMO_ARTICLE, "the article description")
     description = [line for line in app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")).split("\n")]
@@ -235,7 +243,6 @@ def main():
     app.press_button("Добави ")
     app.choose("Компютър 5")
     app.press_button("Добави ")
-    del chosen
 
     # The account: the purchase list's rows, the summary, the bill box.
     app.press_button("Премини към Сметка")
