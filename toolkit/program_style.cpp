@@ -22,6 +22,9 @@ namespace {
 // show: Fusion's faintest mark on its own light palette, the group frame,
 // stands at 1.34; its outlines on a black window at 1.0 to 1.26.
 constexpr double kVisibleContrast = 1.3;
+// A frame that shows must show on every side, if only as a bevel's light
+// edge (Fusion's raised panel on its light palette: 1.13).
+constexpr double kVisibleSide = 1.1;
 
 // The double chevron of the menu bar's extension button, pointing along the
 // bar, drawn whenever the button paints, in the button-text colour of the
@@ -97,8 +100,29 @@ constexpr double kTextContrast = 4.5;
 // sides, looked at along the middle line from the edge inwards: the weakest
 // side's strongest contrast, and per side the distance of the first mark from
 // the edge (of the faintest where none is plain; -1 where there is none).
-std::pair<double, std::array<int, 4>> sideContrasts(const QImage& image, QColor ground,
-                                                    int deepest)
+struct Sides {
+    double weakest; // the weakest side's strongest contrast
+    std::array<int, 4> insets;
+};
+
+// The strongest contrast of any pixel of `image` with `ground`.
+double strongestContrast(const QImage& image, QColor ground)
+{
+    double strongest = 1;
+    QRgb last = ground.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == last)
+                continue;
+            last = line[x];
+            strongest = std::max(strongest, contrastRatio(QColor::fromRgb(last), ground));
+        }
+    }
+    return strongest;
+}
+
+Sides sideContrasts(const QImage& image, QColor ground, int deepest)
 {
     const int w = image.width();
     const int h = image.height();
@@ -265,8 +289,13 @@ ProgramStyle::Finding ProgramStyle::tryBase(int element, double wanted, const QS
         drawAtRest(option, image.rect(), [&](const QStyleOption& atRest) { draw(atRest, &painter); });
         --outlining_;
     }
-    const auto [weakest, insets] = sideContrasts(image, ground, box ? size.height() : kBoundaryDepth);
-    const Finding finding{weakest >= wanted, insets, boundaryColour(p, kBoundaryContrast).rgb()};
+    const Sides sides = sideContrasts(image, ground, box ? size.height() : kBoundaryDepth);
+    // A boundary stands out on each side; any other frame shows somewhere
+    // and on each side.
+    const bool shows = wanted >= kBoundaryContrast
+        ? sides.weakest >= wanted
+        : sides.weakest >= kVisibleSide && strongestContrast(image, ground) >= wanted;
+    const Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb()};
     findings_.emplace(trial, finding);
     return finding;
 }
