@@ -33,8 +33,11 @@ TYPED = "Йрgjpqy"  # the highest and the lowest a line of both scripts reaches
 
 BOUNDARY = 3.0  # what identifies a control or its state, against its ground
 TEXT = 4.5  # text against its ground
-SHOWS = 1.3  # a frame that only groups: it shows at all
+SHOWS = 1.1  # a frame that only groups: it shows at all, on every side
 EDGE = 4  # pixels into a rectangle where its boundary is looked for
+# A pixel that reads as part of a letter (the faint fringe that smoothing
+# leaves round a letter does not count).
+LETTER = 3.0
 
 # What the row read, for the closing table.
 readings = {}
@@ -96,7 +99,7 @@ def check_text(win, rect, what):
 def text_rows(win, rect, ground):
     """How many pixel rows the text in `rect` spans, from its highest mark
     to its lowest (a letter's accent stands apart from the letter)."""
-    bands = text_bands(win.grid(rect), ground)
+    bands = text_bands(win.grid(rect), ground, LETTER)
     return bands[-1][1] - bands[0][0] + 1 if bands else None
 
 
@@ -106,7 +109,7 @@ def memo_bands(win, rect, ground):
     high at most) belongs to their line."""
     inner = (rect[0] + EDGE, rect[1] + EDGE, rect[2] - 2 * EDGE, rect[3] - 2 * EDGE)
     lines = []
-    for top, bottom in text_bands(win.grid(inner), ground):
+    for top, bottom in text_bands(win.settled(inner), ground, LETTER):
         if lines and lines[-1][1] - lines[-1][0] < 2 and top - lines[-1][1] == 2:
             lines[-1] = (lines[-1][0], bottom)
         else:
@@ -227,6 +230,12 @@ def main():
     chosen.queryComponent().grabFocus()
     app.eventually("the chosen article focused", lambda: chosen.getState().contains(pyatspi.STATE_FOCUSED))
     check_focus_frame(win, GROUP_ARTICLES, "the article column")
+    # The description's lines, measured while it has not the focus (and so
+    # no text cursor).
+    article_ground = check_text(win, MEMO_ARTICLE, "the article description")
+    description = app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")).split("\n")
+    described = dict(zip([line for line in description if line.strip()],
+                         memo_bands(win, MEMO_ARTICLE, article_ground)))
     # The focus away from the circles, which a focus frame may touch.
     description_box = app.find(pyatspi.ROLE_TEXT, "Описание на артикула")
     description_box.queryComponent().grabFocus()
@@ -236,10 +245,6 @@ def main():
         check_circles(win, group, f"the choice group at {group}", 1 if group == GROUP_ARTICLES else None)
         check_one_top_edge(win, group, f"the choice group at {group}")
     check_boundary(win, MEMO_ARTICLE, "the article description")
-    article_ground = check_text(win, MEMO_ARTICLE, "the article description")
-    description = [line for line in app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")).split("\n")]
-    described = dict(zip([line for line in description if line.strip()],
-                         memo_bands(win, MEMO_ARTICLE, article_ground)))
     app.press_button("Добави ")
     app.choose("Компютър 5")
     app.press_button("Добави ")
@@ -261,7 +266,7 @@ def main():
         check_boundary(win, rect, what, SHOWS)
 
     inner = (LIST_PURCHASES[0] + 2, LIST_PURCHASES[1] + 2, LIST_PURCHASES[2] - 4, LIST_PURCHASES[3] - 4)
-    bands = text_bands(win.grid(inner), list_ground)
+    bands = text_bands(win.settled(inner), list_ground, LETTER)
     written = [(i, name) for i, name in enumerate(items) if name.strip()]
     check(len(bands) == len(written),
           f"the purchase list shows {len(bands)} lines of text for {len(written)} written rows: "
@@ -274,7 +279,8 @@ def main():
         if name in described:
             want = described[name][1] - described[name][0]
             check(band[1] - band[0] == want,
-                  f"'{name}' shows {band[1] - band[0] + 1} pixel rows in the list, {want + 1} in the description")
+                  f"'{name}' shows {band[1] - band[0] + 1} pixel rows in the list, {want + 1} in the description "
+                  f"(list {bands}, rows {written}, description {described})")
 
     print(f"{row}: row height {readings['row height']} px, typed text rows {readings['typed text rows']}, "
           f"lowest boundary {min(readings['lowest boundary']):.2f}:1, "

@@ -29,7 +29,7 @@ choosing, pressing) and reads the window from the screen:
 A style that is not installed skips its row with a message (Breeze for Qt 6
 is packaged from Debian 13 on); any other failure fails the test.
 
-Usage: desktop_styles_test.py <magazin executable> [row [folder for pictures]]
+Usage: desktop_styles_test.py <magazin executable> [row ("": all) [folder for pictures]]
 (the checks themselves: desktop_styles_driver.py)
 """
 
@@ -86,7 +86,7 @@ def main():
     if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqt6ct.so"):
         print("qt6ct is not installed (Debian package qt6ct; scripts/deps.sh test)", file=sys.stderr)
         return 1
-    rows = sys.argv[2:3] or list(ROWS)
+    rows = [row for row in sys.argv[2:3] if row] or list(ROWS)
     pictures = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
     failed = [name for name in rows if not run_row(exe, name, pictures)]
     for name in failed:

@@ -101,6 +101,18 @@ class Window:
         flat = self.pixels(rect)
         return [flat[i:i + rect[2]] for i in range(0, len(flat), rect[2])]
 
+    def settled(self, rect):
+        """The pixels of `rect` as rows, once two grabs in a row agree: the
+        window paints a change a moment after it is made."""
+        last = [None]
+
+        def same():
+            grid = self.grid(rect)
+            agreed, last[0] = grid == last[0], grid
+            return agreed
+        wait_until(f"the window to stop changing at {rect}", same)
+        return last[0]
+
     def click(self, rect):
         left, top, width, height = rect
         xtest.fake_input(self.d, X.MotionNotify, x=self.x + left + width // 2,
