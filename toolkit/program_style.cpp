@@ -155,8 +155,8 @@ Sides sideContrasts(const QImage& image, QColor ground, int deepest)
 
 // A copy of `option`, of its own kind, at rest (not pressed, hovered,
 // focused or checked) in `rect`, handed to `draw`. A group box keeps only its
-// frame where the base style puts it: its title is drawn in the window
-// colour, so that it leaves no mark (it is text, which shows anyway).
+// frame where the base style puts it for a title: the title is a blank, in
+// the window colour (it is text, which shows anyway).
 template <typename Draw>
 void drawAtRest(const QStyleOption& option, QRect rect, Draw draw)
 {
@@ -173,6 +173,8 @@ void drawAtRest(const QStyleOption& option, QRect rect, Draw draw)
             copy.palette.setColor(role, copy.palette.color(QPalette::Window));
         copy.textColor = copy.palette.color(QPalette::Window);
         copy.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (!copy.text.isEmpty())
+            copy.text = QStringLiteral(" ");
         run(copy);
     } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
         QStyleOptionButton copy(*button);
@@ -254,7 +256,7 @@ ProgramStyle::ProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
 
 template <typename Draw>
 ProgramStyle::Finding ProgramStyle::tryBase(int element, double wanted, const QStyleOption& option,
-                                            Draw draw) const
+                                            const QPainter& onScreen, Draw draw) const
 {
     const QPalette& p = option.palette;
     // A group's frame stands where its title leaves room; a frame is drawn
@@ -280,11 +282,12 @@ ProgramStyle::Finding ProgramStyle::tryBase(int element, double wanted, const QS
     // any size, and an indicator is small anyway.
     const QSize size(std::clamp(option.rect.width(), 1, 40),
                      std::clamp(option.rect.height(), 1, 40 + titleHeight));
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_RGB32);
     const QColor ground = p.color(QPalette::Window);
     image.fill(ground.rgb());
     {
         QPainter painter(&image);
+        painter.setFont(onScreen.font());
         ++outlining_;
         drawAtRest(option, image.rect(), [&](const QStyleOption& atRest) { draw(atRest, &painter); });
         --outlining_;
@@ -356,7 +359,7 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     ++outlining_;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     --outlining_;
-    const Finding finding = tryBase(element, wanted, *option, [&](const QStyleOption& o, QPainter* p) {
+    const Finding finding = tryBase(element, wanted, *option, *painter, [&](const QStyleOption& o, QPainter* p) {
         baseStyle()->drawPrimitive(element, &o, p, widget);
     });
     if (!finding.shows)
@@ -393,7 +396,7 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     // A text or list box takes input; a panel only groups.
     const double wanted = qobject_cast<const QAbstractScrollArea*>(widget) ? kBoundaryContrast
                                                                            : kVisibleContrast;
-    const Finding finding = tryBase(kControl + element, wanted, *option,
+    const Finding finding = tryBase(kControl + element, wanted, *option, *painter,
                                     [&](const QStyleOption& o, QPainter* p) {
                                         baseStyle()->drawControl(element, &o, p, widget);
                                     });
@@ -408,14 +411,24 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (control != CC_GroupBox || outlining_ > 0 || !option
         || !(option->subControls & SC_GroupBoxFrame))
         return;
-    const Finding finding = tryBase(kComplex + control, kVisibleContrast, *option,
-                                    [&](const QStyleOption& o, QPainter* p) {
-                                        baseStyle()->drawComplexControl(
-                                            control, qstyleoption_cast<const QStyleOptionComplex*>(&o),
-                                            p, widget);
-                                    });
+    // Whether the frame shows is tried without the title: a text in the
+    // trial would load a font of its own, a cost at start-up. Where the
+    // frame must be outlined, a second trial with a title finds its place.
+    auto tryGroup = [&](const QStyleOptionGroupBox& box) {
+        return tryBase(kComplex + control, kVisibleContrast, box, *painter,
+                       [&](const QStyleOption& o, QPainter* p) {
+                           baseStyle()->drawComplexControl(
+                               control, qstyleoption_cast<const QStyleOptionComplex*>(&o), p, widget);
+                       });
+    };
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!box)
+        return;
+    QStyleOptionGroupBox untitled(*box);
+    untitled.text.clear();
+    const Finding finding = tryGroup(untitled);
     if (!finding.shows)
-        outlineGroupBox(*option, finding, painter, widget);
+        outlineGroupBox(*option, box->text.isEmpty() ? finding : tryGroup(*box), painter, widget);
 }
 
 // A group's outline runs over the base style's own frame, broken where the

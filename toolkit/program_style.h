@@ -76,9 +76,11 @@ private:
 
     // How the base style's own drawing of the element stands out from the
     // window colour; `draw` draws it with the option given, and `wanted` is
-    // the contrast each side must reach.
+    // the contrast each side must reach. `onScreen` is the real drawing's
+    // painter.
     template <typename Draw>
-    Finding tryBase(int element, double wanted, const QStyleOption& option, Draw draw) const;
+    Finding tryBase(int element, double wanted, const QStyleOption& option, const QPainter& onScreen,
+                    Draw draw) const;
     void outline(const QStyleOption& option, const Finding& finding, QPainter* painter,
                  Shape shape) const;
     void outlineGroupBox(const QStyleOptionComplex& option, const Finding& finding,
