@@ -96,10 +96,6 @@ constexpr int kBoundaryDepth = 4;
 constexpr double kBoundaryContrast = 3.3;
 constexpr double kTextContrast = 4.5;
 
-// How the drawing in `image` stands out from `ground` on each of its four
-// sides, looked at along the middle line from the edge inwards: the weakest
-// side's strongest contrast, and per side the distance of the first mark from
-// the edge (of the faintest where none is plain; -1 where there is none).
 struct Sides {
     double weakest; // the weakest side's strongest contrast
     std::array<int, 4> insets;
@@ -122,6 +118,11 @@ double strongestContrast(const QImage& image, QColor ground)
     return strongest;
 }
 
+// How the drawing in `image` stands out from `ground` on each of its four
+// sides, looked at along the middle line from the edge inwards, at most
+// `deepest` pixels: the weakest side's strongest contrast, and per side the
+// distance of the first mark from the edge (of the faintest where none is
+// plain; -1 where there is none).
 Sides sideContrasts(const QImage& image, QColor ground, int deepest)
 {
     const int w = image.width();
