@@ -2,12 +2,12 @@
 # Installs the Debian packages that magazin needs and that are missing.
 #   scripts/deps.sh run    what building and running the program needs
 #   scripts/deps.sh test   that, plus what the tests and fuzzers need
-#   scripts/deps.sh package  what building the program needs, plus what
-#                          making its Debian package needs (scripts/package)
-#   scripts/deps.sh orca   that, plus the Orca screen reader and what
+#   scripts/deps.sh orca   what the tests need, plus the Orca screen reader and what
 #                          scripts/orca-journey runs it with (by hand only)
 #   scripts/deps.sh bench  what building and running the program needs, plus
 #                          what the benchmarks need (bench/run, by hand only)
+#   scripts/deps.sh package  what building the program needs, plus what
+#                          making its Debian package needs (scripts/package)
 set -euo pipefail
 
 mode=${1:-run}
@@ -28,6 +28,11 @@ test_packages=(
 package_packages=(
   dpkg-dev
 )
+# Widget styles a desktop may pick, for the styles test: Adwaita for Qt 6
+# (adwaita-qt6, where Debian has it) and Breeze for Qt 6 (kde-style-breeze
+# from its version 6 on, Debian 13; Debian 12's is for Qt 5 only). Whichever
+# of them this Debian offers.
+style_packages=(adwaita-qt6 kde-style-breeze)
 orca_packages=(
   orca speech-dispatcher xdotool matchbox-window-manager
 )
@@ -59,11 +64,38 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The version apt would install of package $1, without its epoch; empty
+# where this Debian has none.
+candidate() {
+  local version
+  version=$(apt-cache policy "$1" 2>/dev/null | awk '/Candidate:/ {print $2}')
+  [[ -z $version || $version == "(none)" ]] && return 0
+  echo "${version#*:}"
+}
+
+# The style packages of `style_packages` that give a Qt 6 style here.
+available_styles() {
+  local p version
+  for p in "${style_packages[@]}"; do
+    version=$(candidate "$p")
+    [[ -n $version ]] || continue
+    [[ $p == kde-style-breeze && ${version%%.*} -lt 6 ]] && continue
+    echo "$p"
+  done
+}
+
 install_missing "${run_packages[@]}"
 if [[ $mode == test || $mode == orca ]]; then
   install_missing "${test_packages[@]}"
   # libFuzzer's runtime is packaged apart, per clang version.
   install_missing "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
+  # What this Debian offers is known once its package lists are.
+  if [[ -z $(candidate xvfb) && $updated -eq 0 ]]; then
+    "${sudo[@]}" apt-get update -qq
+    updated=1
+  fi
+  mapfile -t styles < <(available_styles)
+  [[ ${#styles[@]} -gt 0 ]] && install_missing "${styles[@]}"
 fi
 if [[ $mode == package ]]; then
   install_missing "${package_packages[@]}"

@@ -58,6 +58,8 @@ inline constexpr int kClientWidth = 866;
 inline constexpr int kClientHeight = 538;
 // The design font: 8 points at 96 DPI, 11 pixels high.
 inline constexpr int kFontPixelSize = 11;
+// A list box's rows, whatever the style.
+inline constexpr int kListRowHeight = 13;
 
 std::span<const ControlDesign> controls();
 std::span<const MenuDesign> menus();

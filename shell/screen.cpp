@@ -2,13 +2,13 @@
 
 #include "shell/form1_design.h"
 #include "toolkit/choice_group.h"
+#include "toolkit/list_box.h"
 #include "toolkit/memo.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/stacking.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -59,7 +59,7 @@ QWidget* newControl(const ControlDesign& d, QWidget* parent)
         return group;
     }
     case Kind::ListBox:
-        return new QListWidget(parent);
+        return new toolkit::ListBox(kListRowHeight, parent);
     case Kind::Picture:
         return new toolkit::PictureBox(parent);
     }

@@ -18,10 +18,21 @@ namespace toolkit {
 //   schemes: Fusion draws its outlines a shade darker than the window, so on
 //   a black window (a high-contrast scheme) the choice items' circles, the
 //   edit boxes, buttons, menus and group frames leave no mark at all. So each
-//   of those is first drawn by the base style; when the base style's own
-//   drawing of that element, tried once for the palette in use, stands out
-//   nowhere from the window colour, the element also gets an outline in the
-//   window-text colour, which a colour scheme keeps readable on its window.
+//   of those is first drawn by the base style, and its drawing is tried once
+//   for the palette in use, side by side. The boundary of what takes input
+//   (an edit box, a memo, a list, a choice circle or check box) must stand
+//   out from the window colour by 3:1 on each of its four sides; any other
+//   frame must merely show on each side. Where the base style's drawing
+//   falls short on a side, the element gets an outline over the base style's
+//   own outermost line, in the lightest blend of the window and window-text
+//   colours that stands out by 3:1.
+// - Readable list rows: a list without the focus is drawn in the palette's
+//   inactive colours; where that text colour is too pale on the list's
+//   ground (under 4.5:1), the rows keep the active text colour.
+// - Room for text. Where the base style pads an edit box's or a list row's
+//   text so that a line of the font no longer fits the control's design
+//   size, the text gets the line's height back from the padding; a choice
+//   item's focus frame goes round its text, not round its whole row.
 // - The menu bar's extension icon (shown only when the menus do not fit),
 //   drawn at paint time in the palette's button-text colour, so it follows a
 //   palette change and needs no image file.
@@ -40,26 +51,42 @@ public:
                      const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
 
 private:
     // Which element of the base style, drawn at rest, in which palette.
     struct Trial {
         int element;
         bool enabled;
+        int variant; // the frame's shape, or the height of the group's title
+        double wanted;
         std::array<QRgb, 9> colours;
         auto operator<=>(const Trial&) const = default;
     };
     enum class Shape { Rectangle, Circle };
+    // What a trial found: whether the base style's drawing shows enough on
+    // every side, how far in from each side (left, top, right, bottom) its
+    // outermost mark stands, and the outline's colour.
+    struct Finding {
+        bool shows;
+        std::array<int, 4> insets;
+        QRgb colour; // the outline's, where one is drawn
+    };
 
-    // Whether the base style's own drawing of the element leaves a visible
-    // mark on the window colour; `draw` draws it with the option given.
+    // How the base style's own drawing of the element stands out from the
+    // window colour; `draw` draws it with the option given, and `wanted` is
+    // the contrast each side must reach. `onScreen` is the real drawing's
+    // painter.
     template <typename Draw>
-    bool baseShows(int element, const QStyleOption& option, Draw draw) const;
-    void outline(const QStyleOption& option, QPainter* painter, Shape shape) const;
-    void outlineGroupBox(const QStyleOptionComplex& option, QPainter* painter,
-                         const QWidget* widget) const;
+    Finding tryBase(int element, double wanted, const QStyleOption& option, const QPainter& onScreen,
+                    Draw draw) const;
+    void outline(const QStyleOption& option, const Finding& finding, QPainter* painter,
+                 Shape shape) const;
+    void outlineGroupBox(const QStyleOptionComplex& option, const Finding& finding,
+                         QPainter* painter, const QWidget* widget) const;
 
-    mutable std::map<Trial, bool> shows_;
+    mutable std::map<Trial, Finding> findings_;
     // Above zero while the base style draws an element that gets an outline,
     // so that the parts it draws through this style get none of their own.
     mutable int outlining_ = 0;
@@ -69,6 +96,11 @@ private:
 // window colour: the palette's dark shade where that stands out, its
 // window-text colour otherwise.
 QColor visibleLineColour(const QPalette& palette);
+
+// The lightest blend of the palette's window and window-text colours that
+// stands out from the window colour by `wanted` (the window-text colour where
+// none does).
+QColor boundaryColour(const QPalette& palette, double wanted);
 
 // How far apart two colours stand, as the ratio of their relative luminances
 // (1 for the same, 21 for black and white).

@@ -28,15 +28,11 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-from Xlib import X, display
-from Xlib.ext import xtest
+from Xlib import display
 
-# The window's client area under its menu bar (the design's outer size
-# inside a classic frame), and the screens' place in it.
-CLIENT_HEIGHT = 538
-SCREEN_LEFT, SCREEN_TOP = 8, 8
+from screen_reading import Failure, Window, contrast, count, find_window, rgb, text_pixels, \
+    wait_until, write_qt6ct_config, WAIT
 
 # Rectangles on a screen (left, top, width, height), from the design table.
 GROUP_RUSE = (40, 32, 241, 145)
@@ -49,12 +45,6 @@ BUTTON_ENTER = (24, 376, 153, 89)
 EDIT_FIRST_NAME = (160, 8, 289, 21)
 LABEL_FIRST_NAME = (112, 16, 22, 13)
 EMPTY_CUSTOMER_GROUND = (460, 100, 60, 250)  # between the edit boxes and memo1
-
-# Colour roles in qt6ct's order (QPalette::ColorRole).
-ROLES = ["WindowText", "Button", "Light", "Midlight", "Dark", "Mid", "Text", "BrightText",
-         "ButtonText", "Base", "Window", "Shadow", "Highlight", "HighlightedText", "Link",
-         "LinkVisited", "AlternateBase", "NoRole", "ToolTipBase", "ToolTipText",
-         "PlaceholderText"]
 
 SCHEMES = {
     # A dark scheme with a distinct colour for each text role.
@@ -70,128 +60,8 @@ SCHEMES = {
                       "HighlightedText": "#000000"},
 }
 
-WAIT = 60.0  # seconds, for anything the program has to do (a busy sanitizer build)
-
-
-class Failure(Exception):
-    pass
-
-
-def rgb(hex_colour):
-    return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def luminance(c):
-    def channel(v):
-        v /= 255
-        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(v) for v in c)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def near(a, b, tolerance=24):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
-
-
-def write_config(home, scheme):
-    colours = dict(scheme)
-    colours.setdefault("BrightText", "#ffffff")
-    for role in ROLES:
-        colours.setdefault(role, colours["Window"] if role != "ToolTipText" else colours["WindowText"])
-    folder = os.path.join(home, "qt6ct")
-    os.makedirs(folder)
-    scheme_file = os.path.join(folder, "scheme.conf")
-    line = ", ".join("#ff" + colours[r][1:] for r in ROLES)
-    with open(scheme_file, "w") as f:
-        f.write("[ColorScheme]\n")
-        for group in ("active", "inactive", "disabled"):
-            f.write(f"{group}_colors={line}\n")
-    with open(os.path.join(folder, "qt6ct.conf"), "w") as f:
-        f.write("[Appearance]\n")
-        f.write(f"color_scheme_path={scheme_file}\n")
-        f.write("custom_palette=true\n")
-        f.write("style=Fusion\n")
-        # A font of the desktop's, which the window must not take.
-        f.write("\n[Fonts]\n")
-        f.write('general="DejaVu Serif,16,-1,5,50,1,0,0,0,0"\n')
-
-
-class Window:
-    """The program's window as the X server shows it."""
-
-    def __init__(self, d, window):
-        self.d = d
-        self.root = d.screen().root
-        g = window.get_geometry()
-        origin = self.root.translate_coords(window, 0, 0)
-        # The screens lie in the client area, under the menu bar.
-        self.x = origin.x + SCREEN_LEFT
-        self.y = origin.y + (g.height - CLIENT_HEIGHT) + SCREEN_TOP
-
-    def pixels(self, rect):
-        left, top, width, height = rect
-        data = self.root.get_image(self.x + left, self.y + top, width, height,
-                                   X.ZPixmap, 0xffffffff).data
-        return [(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)]
-
-    def click(self, rect):
-        left, top, width, height = rect
-        xtest.fake_input(self.d, X.MotionNotify, x=self.x + left + width // 2,
-                         y=self.y + top + height // 2)
-        xtest.fake_input(self.d, X.ButtonPress, 1)
-        xtest.fake_input(self.d, X.ButtonRelease, 1)
-        self.d.sync()
-
-
-def find_window(d, title):
-    root = d.screen().root
-    for w in root.query_tree().children:
-        try:
-            if w.get_wm_name() == title and w.get_attributes().map_state == X.IsViewable:
-                return w
-        except Exception:
-            pass
-    return None
-
-
-def wait_until(what, condition):
-    deadline = time.monotonic() + WAIT
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.1)
-    raise Failure(f"timed out waiting for {what}")
-
-
-def count(pixels, colour):
-    return sum(1 for p in pixels if near(p, colour))
-
-
-def text_pixels(pixels, width, text, ground):
-    """Pixels of text in the colour `text` on `ground`: how many, on how many
-    rows, and their leftmost and rightmost columns. Antialiased glyphs are
-    blends of the two colours, so a pixel counts when it lies on the way from
-    the ground to the text colour, at least 60 % of the way. A line of text
-    covers several rows, a frame's edge one."""
-    way = [t - g for t, g in zip(text, ground)]
-    length2 = sum(v * v for v in way)
-    found = 0
-    rows = set()
-    columns = set()
-    for i, p in enumerate(pixels):
-        share = sum((c - g) * v for c, g, v in zip(p, ground, way)) / length2
-        off = [c - (g + share * v) for c, g, v in zip(p, ground, way)]
-        if 0.6 <= share <= 1.15 and sum(v * v for v in off) <= 20 * 20:
-            found += 1
-            rows.add(i // width)
-            columns.add(i % width)
-    return found, len(rows), (min(columns, default=0), max(columns, default=0))
+# A font of the desktop's, which the window must not take.
+DESKTOP_FONT = '"DejaVu Serif,16,-1,5,50,1,0,0,0,0"'
 
 
 def expect_ground(win, rect, colour, where):
@@ -222,7 +92,7 @@ def check_scheme(exe, name, scheme, xdisplay):
     window_colour = rgb(scheme["Window"])
     with tempfile.TemporaryDirectory() as home, tempfile.TemporaryDirectory() as runtime:
         os.chmod(runtime, 0o700)
-        write_config(home, scheme)
+        write_qt6ct_config(home, "Fusion", scheme, DESKTOP_FONT)
         env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
         env.update(DISPLAY=xdisplay, QT_QPA_PLATFORM="xcb", QT_QPA_PLATFORMTHEME="qt6ct",
                    XDG_CONFIG_HOME=home, XDG_RUNTIME_DIR=runtime)

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -62,9 +65,20 @@ TEST_P(GroupBoxFrameTest, IsFusionsFramePixelForPixel)
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     ASSERT_NE(fusion, nullptr);
     ProgramStyle ours(QStringLiteral("Fusion"));
-    const QImage expected = paintedWith(fusion.get());
-    const QImage actual = paintedWith(&ours);
+    QImage expected = paintedWith(fusion.get());
+    QImage actual = paintedWith(&ours);
     ASSERT_EQ(actual.size(), expected.size());
+    // A check box is an input of its own, whose edge must stand out by 3:1
+    // (ControlBoundaryTest): here the frame around it is compared, and the
+    // corner where the box stands is left out.
+    if (GetParam().checkable) {
+        const QRect corner(0, 0, fusion->pixelMetric(QStyle::PM_IndicatorWidth) + 12,
+                           fusion->pixelMetric(QStyle::PM_IndicatorHeight) + 6);
+        for (QImage* image : {&expected, &actual}) {
+            QPainter painter(image);
+            painter.fillRect(corner, Qt::magenta);
+        }
+    }
     EXPECT_TRUE(actual == expected);
 }
 
@@ -120,12 +134,17 @@ struct ControlCase {
     QSize size;
 };
 
-const ControlCase kControls[] = {
+// What takes input: its edge must stand out by 3:1.
+const ControlCase kInputs[] = {
     {"ChoiceItem", [] { return new QRadioButton; }, {20, 20}},
     {"CheckBox", [] { return new QCheckBox; }, {20, 20}},
     {"EditBox", [] { return new QLineEdit; }, {120, 21}},
     {"Memo", [] { return new QPlainTextEdit; }, {120, 80}},
     {"ListBox", [] { return new QListWidget; }, {120, 80}},
+};
+
+// What only groups or commands: it must show.
+const ControlCase kControls[] = {
     {"Button", [] { return new QPushButton; }, {120, 30}},
     {"Group", [] { return new QGroupBox; }, {120, 80}},
     {"Panel",
@@ -160,7 +179,7 @@ protected:
 };
 
 // On a palette where the base style's frames show, the program style draws
-// exactly what the base style draws.
+// exactly what the base style draws (what takes input: ControlBoundaryTest).
 TEST_P(ControlLookTest, IsFusionsOwnOnFusionsPalette)
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -186,6 +205,98 @@ std::string controlName(const ::testing::TestParamInfo<ControlCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlLookTest, ::testing::ValuesIn(kControls), controlName);
+
+// Contrast as the accessibility guidelines (WCAG 2.1) count it.
+double luminance(QColor c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double wcagContrast(QColor a, QColor b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark scheme of the kind desktops offer, its shades close to its window.
+QPalette darkScheme()
+{
+    QPalette p(QColor(0x3c, 0x3f, 0x41), QColor(0x2b, 0x2b, 0x2b));
+    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+    p.setColor(QPalette::Base, QColor(0x1c, 0x1c, 0x1c));
+    p.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
+    p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
+    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    return p;
+}
+
+struct SchemeCase {
+    const char* name;
+    QPalette (*palette)();
+};
+
+const SchemeCase kSchemes[] = {
+    {"FusionsOwn", [] { return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
+                                   ->standardPalette(); }},
+    {"Dark", darkScheme},
+    {"BlackAndYellow", blackAndYellow},
+};
+
+class ControlBoundaryTest : public ::testing::TestWithParam<std::tuple<ControlCase, SchemeCase>> {};
+
+// The edge of what takes input stands out from the window by 3:1 on each of
+// its four sides (WCAG 2.1, 1.4.11), and no more than the window's text
+// does: a line between the two, not a box in the text colour.
+TEST_P(ControlBoundaryTest, StandsOutByThreeToOneOnEachSide)
+{
+    const auto& [control, scheme] = GetParam();
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    const QPalette palette = scheme.palette();
+    const std::unique_ptr<QWidget> widget(control.make());
+    widget->setStyle(&ours);
+    widget->setPalette(palette);
+    widget->resize(control.size);
+    const QImage image = widget->grab().toImage();
+    const QColor window = palette.color(QPalette::Window);
+    const double text = wcagContrast(palette.color(QPalette::WindowText), window);
+    // Where anything is drawn (a choice's circle and a check item's box are
+    // smaller than the item).
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (wcagContrast(image.pixelColor(x, y), window) > 1.05)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(drawn.isEmpty());
+    const QPoint centre = drawn.center();
+    const std::array<std::pair<QPoint, QPoint>, 4> sides{{
+        {{drawn.left(), centre.y()}, {1, 0}},
+        {{centre.x(), drawn.top()}, {0, 1}},
+        {{drawn.right(), centre.y()}, {-1, 0}},
+        {{centre.x(), drawn.bottom()}, {0, -1}},
+    }};
+    for (const auto& [start, step] : sides) {
+        double strongest = 1;
+        for (int i = 0; i < 4; ++i)
+            strongest = std::max(strongest, wcagContrast(image.pixelColor(start + step * i), window));
+        EXPECT_GE(strongest, 3.0) << "the side from " << start.x() << "," << start.y();
+        EXPECT_LE(strongest, std::max(text, 4.5) + 0.01) << "the side from " << start.x() << "," << start.y();
+    }
+}
+
+std::string boundaryName(const ::testing::TestParamInfo<std::tuple<ControlCase, SchemeCase>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlBoundaryTest,
+                         ::testing::Combine(::testing::ValuesIn(kInputs), ::testing::ValuesIn(kSchemes)),
+                         boundaryName);
 
 // The application's palette changes while the program runs (the desktop's
 // scheme was switched): what the style draws follows, with nothing kept from
