@@ -39,7 +39,7 @@ orca_packages=(
 # The start-up benchmark compares under three desktop settings: no platform
 # theme, qt6ct's and Qt's GTK theme.
 bench_packages=(
-  libbenchmark-dev xvfb dbus valgrind python3
+  libbenchmark-dev xvfb dbus valgrind python3 libxcb1-dev
   qt6ct qt6-gtk-platformtheme
 )
 

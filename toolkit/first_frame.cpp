@@ -11,9 +11,11 @@ namespace toolkit {
 namespace {
 
 // Watches the widget until it is shown, then its window until the display
-// exposes it. The exposure is painted and flushed while the expose event is
-// handled, so an event posted then at low priority comes after the frame
-// and after anything its paint posted.
+// exposes it. Qt's widget windows paint and flush an exposure while its
+// expose event is handled (QWidgetWindow's expose handling, as on Qt 6.4 and
+// 6.8; the first-frame test checks a paint came first), so an event posted
+// then at low priority comes after the frame and after anything its paint
+// posted.
 class FirstFrameWatch final : public QObject {
 public:
     FirstFrameWatch(QWidget* window, std::function<void()> function)
@@ -38,15 +40,20 @@ protected:
         return false;
     }
 
-    void customEvent(QEvent*) override
+    void customEvent(QEvent* event) override
     {
+        if (event->type() != kCall || !function_)
+            return;
         const std::function<void()> function = std::move(function_);
+        function_ = nullptr;
         deleteLater();
         function();
     }
 
 private:
-    void callSoon() { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); }
+    static inline const QEvent::Type kCall = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+    void callSoon() { QCoreApplication::postEvent(this, new QEvent(kCall), Qt::LowEventPriority); }
 
     // A window already exposed (on a platform that exposes it as it is
     // shown) has had its first frame.

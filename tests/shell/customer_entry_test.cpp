@@ -26,7 +26,7 @@ class CustomerEntry : public WindowTest, public ::testing::WithParamInterface<En
 protected:
     void enter()
     {
-        goTo(GetParam().from);
+        ASSERT_NO_FATAL_FAILURE(goTo(GetParam().from));
         run(GetParam().command);
     }
 };
@@ -140,7 +140,7 @@ TEST_P(CustomerClear, EmptiesTheSummaryAndTheFieldsOnly)
     const QStringList copy = ui.account.summary->lines();
     trigger(ui.menu.enterCustomer);
     type(ui.customer.lastName, QStringLiteral("наполовина"));
-    goTo(GetParam().from);
+    ASSERT_NO_FATAL_FAILURE(goTo(GetParam().from));
     run(GetParam().command);
     EXPECT_EQ(visibleScreen(), QString::fromLatin1(GetParam().screenAfter));
     EXPECT_TRUE(ui.customer.summary->isEmpty());

@@ -85,7 +85,9 @@ TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
     // The keyboard focus went along to the screen now shown.
     const QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(ui.screens.withRole(visibleScreen())->isAncestorOf(focus))
+    const QFrame* shown = ui.screens.withRole(visibleScreen());
+    ASSERT_NE(shown, nullptr) << "shown: " << visibleScreen().toStdString();
+    EXPECT_TRUE(shown->isAncestorOf(focus))
         << focus->objectName().toStdString() << " has the focus";
     EXPECT_TRUE(focus->isVisible());
 

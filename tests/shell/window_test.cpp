@@ -416,7 +416,7 @@ protected:
         summary = ui.customer.summary->lines();
         ASSERT_NO_FATAL_FAILURE(buyArticle(1));
         trigger(ui.menu.account);
-        goTo(GetParam().from);
+        ASSERT_NO_FATAL_FAILURE(goTo(GetParam().from));
         dialogs.answers = {answer};
         run(GetParam().command);
     }

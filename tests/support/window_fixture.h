@@ -58,10 +58,13 @@ protected:
     void run(Command command)
     {
         QObject* target = command(ui);
-        if (auto* action = qobject_cast<QAction*>(target))
+        if (auto* action = qobject_cast<QAction*>(target)) {
             trigger(action);
-        else
-            click(qobject_cast<QPushButton*>(target));
+        } else {
+            auto* button = qobject_cast<QPushButton*>(target);
+            ASSERT_NE(button, nullptr) << "a command is a menu action or a button";
+            click(button);
+        }
     }
 
     // Paints the adverts screen and waits (bounded) until both pictures have

@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST(CallAfterFirstFrame, RunsOnceAfterTheFirstPaint)
+TEST(FirstFrameCall, RunsOnceAfterTheFirstPaint)
 {
     QWidget window;
     PaintCounter counter;
@@ -51,7 +51,7 @@ TEST(CallAfterFirstFrame, RunsOnceAfterTheFirstPaint)
     EXPECT_EQ(paintsAtCalls.size(), 1u);
 }
 
-TEST(CallAfterFirstFrame, RunsSoonForAWindowAlreadyOnScreen)
+TEST(FirstFrameCall, RunsSoonForAWindowAlreadyOnScreen)
 {
     QWidget window;
     window.show();
@@ -61,7 +61,7 @@ TEST(CallAfterFirstFrame, RunsSoonForAWindowAlreadyOnScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
 }
 
-TEST(CallAfterFirstFrame, NothingRunsForAWindowDeletedFirst)
+TEST(FirstFrameCall, NothingRunsForAWindowDeletedFirst)
 {
     auto window = std::make_unique<QWidget>();
     int calls = 0;
@@ -72,28 +72,41 @@ TEST(CallAfterFirstFrame, NothingRunsForAWindowDeletedFirst)
     EXPECT_EQ(calls, 0);
 }
 
-// Three labels in a shown parent; the last, hidden, goes under the first.
-TEST(StackUnderQuietly, AHiddenWidgetMovesWithoutAPaintAndKeepsItsPlace)
+// Three labels in a shown parent; the last, hidden, goes under the first,
+// quietly and, to show that the wait would see a paint, as Qt's own
+// stackUnder() puts it.
+TEST(QuietStacking, AHiddenWidgetMovesWithoutAPaintAndKeepsItsPlace)
 {
-    QWidget parent;
-    parent.resize(200, 200);
-    auto* first = new QLabel(QStringLiteral("Русе"), &parent);
-    auto* second = new QLabel(QStringLiteral("Варна"), &parent);
-    parent.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    auto* late = new QLabel(QStringLiteral("София"), &parent);
-    late->setGeometry(10, 20, 100, 30);
-    late->hide();
-    QCoreApplication::processEvents();
+    const struct {
+        const char* how;
+        void (*stackUnder)(QWidget* widget, QWidget* sibling);
+        bool paints;
+    } cases[] = {
+        {"quietly", toolkit::stackUnderQuietly, false},
+        {"by QWidget::stackUnder", [](QWidget* w, QWidget* sibling) { w->stackUnder(sibling); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QWidget parent;
+        parent.resize(200, 200);
+        auto* first = new QLabel(QStringLiteral("Русе"), &parent);
+        auto* second = new QLabel(QStringLiteral("Варна"), &parent);
+        parent.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        auto* late = new QLabel(QStringLiteral("София"), &parent);
+        late->setGeometry(10, 20, 100, 30);
+        late->hide();
+        QCoreApplication::processEvents();
 
-    PaintCounter counter;
-    parent.installEventFilter(&counter);
-    toolkit::stackUnderQuietly(late, first);
-    QCoreApplication::processEvents();
+        PaintCounter counter;
+        parent.installEventFilter(&counter);
+        c.stackUnder(late, first);
+        QCoreApplication::processEvents();
 
-    EXPECT_EQ(counter.paints, 0);
-    EXPECT_EQ(parent.children(), (QObjectList{late, first, second}));
-    EXPECT_EQ(late->geometry(), QRect(10, 20, 100, 30));
+        EXPECT_EQ(counter.paints > 0, c.paints) << counter.paints << " paints";
+        EXPECT_EQ(parent.children(), (QObjectList{late, first, second}));
+        EXPECT_EQ(late->geometry(), QRect(10, 20, 100, 30));
+    }
 }
 
 } // namespace
