@@ -506,6 +506,18 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
     }
 }
 
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const
+{
+    const int given = QProxyStyle::pixelMetric(metric, option, widget);
+    // A text or list box's frame takes this width; where the base style
+    // gives none, the box's boundary would have no room to show in.
+    if (metric != PM_DefaultFrameWidth || given > 0)
+        return given;
+    const auto* box = qobject_cast<const QAbstractScrollArea*>(widget);
+    return box && box->frameShape() == QFrame::StyledPanel ? 1 : given;
+}
+
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const
 {

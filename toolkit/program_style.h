@@ -26,6 +26,9 @@ namespace toolkit {
 //   falls short on a side, the element gets an outline over the base style's
 //   own outermost line, in the lightest blend of the window and window-text
 //   colours that stands out by 3:1.
+//   A style may also leave a text or list box no room for a frame at all
+//   (Breeze draws them flat, the box's ground right up to its edge); such a
+//   box gets one pixel of frame, the room its outline needs.
 // - Readable list rows: a list without the focus is drawn in the palette's
 //   inactive colours; where that text colour is too pale on the list's
 //   ground (under 4.5:1), the rows keep the active text colour.
@@ -53,6 +56,8 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
 private:
     // Which element of the base style, drawn at rest, in which palette.

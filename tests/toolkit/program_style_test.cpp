@@ -5,6 +5,7 @@
 #include "toolkit/application_font.h"
 #include "toolkit/program_style.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -246,15 +248,52 @@ const SchemeCase kSchemes[] = {
     {"BlackAndYellow", blackAndYellow},
 };
 
-class ControlBoundaryTest : public ::testing::TestWithParam<std::tuple<ControlCase, SchemeCase>> {};
+// Fusion, drawing text and list boxes flat the way Breeze does: no room for
+// a frame round them, and no frame.
+class FlatViewsStyle : public QProxyStyle {
+public:
+    FlatViewsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_Frame && qobject_cast<const QAbstractScrollArea*>(widget))
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
+// The style the program's style is made over.
+struct BaseCase {
+    const char* name; // "" for Fusion itself
+    bool flatViews;
+};
+
+const BaseCase kBases[] = {{"", false}, {"WithFlatViews", true}};
+
+void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BaseCase& c, std::ostream* os) { *os << (c.flatViews ? "flat views" : "Fusion"); }
+
+class ControlBoundaryTest
+    : public ::testing::TestWithParam<std::tuple<ControlCase, SchemeCase, BaseCase>> {};
 
 // The edge of what takes input stands out from the window by 3:1 on each of
 // its four sides (WCAG 2.1, 1.4.11), and no more than the window's text
 // does: a line between the two, not a box in the text colour.
 TEST_P(ControlBoundaryTest, StandsOutByThreeToOneOnEachSide)
 {
-    const auto& [control, scheme] = GetParam();
+    const auto& [control, scheme, base] = GetParam();
     ProgramStyle ours(QStringLiteral("Fusion"));
+    if (base.flatViews)
+        ours.setBaseStyle(new FlatViewsStyle);
     const QPalette palette = scheme.palette();
     const std::unique_ptr<QWidget> widget(control.make());
     widget->setStyle(&ours);
@@ -289,13 +328,16 @@ TEST_P(ControlBoundaryTest, StandsOutByThreeToOneOnEachSide)
     }
 }
 
-std::string boundaryName(const ::testing::TestParamInfo<std::tuple<ControlCase, SchemeCase>>& info)
+std::string boundaryName(
+    const ::testing::TestParamInfo<std::tuple<ControlCase, SchemeCase, BaseCase>>& info)
 {
-    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name;
+    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name
+        + std::get<2>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlBoundaryTest,
-                         ::testing::Combine(::testing::ValuesIn(kInputs), ::testing::ValuesIn(kSchemes)),
+                         ::testing::Combine(::testing::ValuesIn(kInputs), ::testing::ValuesIn(kSchemes),
+                                            ::testing::ValuesIn(kBases)),
                          boundaryName);
 
 // The application's palette changes while the program runs (the desktop's
