@@ -267,10 +267,16 @@ ProgramStyle::Finding ProgramStyle::tryBase(int element, double wanted, const QS
     const int titleHeight = box && !box->text.isEmpty() ? option.fontMetrics.height() : 0;
     const int variant = frame ? (int(frame->frameShape) << 8) | int(option.state & (State_Sunken | State_Raised))
                               : titleHeight;
+    // Drawn once at a modest size: a frame's lines and fill are the same at
+    // any size, and an indicator is small anyway.
+    const QSize size(std::clamp(option.rect.width(), 1, 40),
+                     std::clamp(option.rect.height(), 1, 40 + titleHeight));
     const Trial trial{element,
                       (option.state & State_Enabled) != 0,
                       variant,
                       wanted,
+                      size.width(),
+                      size.height(),
                       {p.color(QPalette::Window).rgba(), p.color(QPalette::WindowText).rgba(),
                        p.color(QPalette::Base).rgba(), p.color(QPalette::Text).rgba(),
                        p.color(QPalette::Button).rgba(), p.color(QPalette::ButtonText).rgba(),
@@ -279,10 +285,6 @@ ProgramStyle::Finding ProgramStyle::tryBase(int element, double wanted, const QS
     if (const auto known = findings_.find(trial); known != findings_.end())
         return known->second;
 
-    // Drawn once at a modest size: a frame's lines and fill are the same at
-    // any size, and an indicator is small anyway.
-    const QSize size(std::clamp(option.rect.width(), 1, 40),
-                     std::clamp(option.rect.height(), 1, 40 + titleHeight));
     QImage image(size, QImage::Format_RGB32);
     const QColor ground = p.color(QPalette::Window);
     image.fill(ground.rgb());
@@ -499,7 +501,11 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
             option, widget);
         const QRect text = option->fontMetrics.boundingRect(
             contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text);
-        return given & text.adjusted(-2, -1, 2, 1);
+        // A style whose focus mark does not reach the text (one round the
+        // circle alone, say) still gets a mark: round the text.
+        const QRect aroundText = text.adjusted(-2, -1, 2, 1);
+        const QRect within = given & aroundText;
+        return within.isEmpty() ? aroundText : within;
     }
     default:
         return given;

@@ -66,6 +66,10 @@ private:
         bool enabled;
         int variant; // the frame's shape, or the height of the group's title
         double wanted;
+        // The size drawn: a trial at a size too small for the style's whole
+        // drawing (a control squeezed for a moment) speaks for that size only.
+        int width;
+        int height;
         std::array<QRgb, 9> colours;
         auto operator<=>(const Trial&) const = default;
     };

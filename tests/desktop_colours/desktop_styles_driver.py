@@ -22,6 +22,10 @@ EDIT_LAST_NAME = (160, 72, 289, 21)
 MEMO_CUSTOMER = (528, 24, 281, 481)
 GROUPS_CATALOG = [(32, 32, 177, 129), (32, 168, 177, 121), (32, 296, 177, 137)]
 GROUP_ARTICLES = (232, 32, 305, 457)
+# How many items each of those groups holds: hard disk, RAM, price range; the
+# full article list.
+ITEMS_CATALOG = [3, 3, 4]
+ITEMS_ARTICLES = 8
 MEMO_ARTICLE = (560, 40, 257, 289)
 MEMO_ACCOUNT = (40, 72, 217, 257)
 LIST_PURCHASES = (304, 72, 217, 257)
@@ -117,9 +121,9 @@ def memo_bands(win, rect, ground):
     return lines
 
 
-def check_circles(win, group, what, chosen=None):
-    """Each choice circle in the group's circle column stands out by 3:1 on
-    all four sides; the mark of the item chosen (its place in the column)
+def check_circles(win, group, what, count, chosen=None):
+    """The group's circle column shows `count` circles, and each stands out by
+    3:1 on all four sides; the mark of the item chosen (its place in the column)
     stands out from the circle's fill, just inside its edge, by 3:1."""
     # Left of the items' texts, inside the group's frame and under its title.
     column = (group[0] + 4, group[1] + 20, 60, group[3] - 26)
@@ -131,7 +135,7 @@ def check_circles(win, group, what, chosen=None):
             for row in grid]
     # A circle is 8 to 24 pixels high; a line of the group's ground is not one.
     circles = [(t, b) for t, b in text_bands(grid, ground, least=1.05) if 8 <= b - t + 1 <= 24]
-    check(circles, f"{what}: no choice circles")
+    check(len(circles) == count, f"{what}: {len(circles)} choice circles at rows {circles}, not {count}")
     lowest = 21
     for index, (top, bottom) in enumerate(circles):
         rows = grid[top:bottom + 1]
@@ -234,15 +238,19 @@ def main():
     # no text cursor).
     article_ground = check_text(win, MEMO_ARTICLE, "the article description")
     description = app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")).split("\n")
-    described = dict(zip([line for line in description if line.strip()],
-                         memo_bands(win, MEMO_ARTICLE, article_ground)))
+    written_lines = [line for line in description if line.strip()]
+    description_bands = memo_bands(win, MEMO_ARTICLE, article_ground)
+    check(len(description_bands) == len(written_lines),
+          f"the article description shows {len(description_bands)} lines of text for {len(written_lines)} "
+          f"written lines {written_lines}")
+    described = dict(zip(written_lines, description_bands))
     # The focus away from the circles, which a focus frame may touch.
     description_box = app.find(pyatspi.ROLE_TEXT, "Описание на артикула")
     description_box.queryComponent().grabFocus()
     app.eventually("the description focused", lambda: description_box.getState().contains(pyatspi.STATE_FOCUSED))
-    for group in GROUPS_CATALOG + [GROUP_ARTICLES]:
+    for group, count in zip(GROUPS_CATALOG + [GROUP_ARTICLES], ITEMS_CATALOG + [ITEMS_ARTICLES]):
         # "Компютър 2" is the second article.
-        check_circles(win, group, f"the choice group at {group}", 1 if group == GROUP_ARTICLES else None)
+        check_circles(win, group, f"the choice group at {group}", count, 1 if group == GROUP_ARTICLES else None)
         check_one_top_edge(win, group, f"the choice group at {group}")
     check_boundary(win, MEMO_ARTICLE, "the article description")
     app.press_button("Добави ")
@@ -275,6 +283,8 @@ def main():
     # Band tops depend on the letters; over many rows the pitch is exact.
     check(abs(pitch - LIST_ROW) < 0.5, f"the purchase list's rows are {pitch:.1f} pixels apart, not {LIST_ROW}")
     readings["row height"] = round(pitch, 1)
+    compared = [name for _, name in written if name in described]
+    check(compared, f"no purchase line {[name for _, name in written]} stands in the description {list(described)}")
     for (_, name), band in zip(written, bands):
         if name in described:
             want = described[name][1] - described[name][0]

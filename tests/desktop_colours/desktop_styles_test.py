@@ -26,8 +26,9 @@ choosing, pressing) and reads the window from the screen:
   * each group box shows one top edge, and the screen panel and the bill box
     show all four edges.
 
-A style that is not installed skips its row with a message (Breeze for Qt 6
-is packaged from Debian 13 on); any other failure fails the test.
+A style that this Debian does not package for Qt 6 skips its row with a
+message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages
+but that is not installed, and any other failure, fails the test.
 
 Usage: desktop_styles_test.py <magazin executable> [row ("": all) [folder for pictures]]
 (the checks themselves: desktop_styles_driver.py)
@@ -56,17 +57,36 @@ ROWS = {
     "Fusion, high contrast": ("Fusion", None, "high-contrast"),
     "Breeze": ("Breeze", "breeze", None),
 }
-WHERE_FROM = {"adwaita": "adwaita-qt6", "breeze": "kde-style-breeze (Debian 13 on)"}
+# The Debian package of each style plugin, and the first version of it that
+# is built for Qt 6.
+PACKAGES = {"adwaita": ("adwaita-qt6", 0), "breeze": ("kde-style-breeze", 6)}
 
 
 def plugin_installed(plugin):
     return plugin is None or bool(glob.glob(f"/usr/lib/*/qt6/plugins/styles/*{plugin}*.so"))
 
 
+def packaged_here(plugin):
+    """Whether this Debian packages the style for Qt 6, as scripts/deps.sh
+    judges it when it installs the styles."""
+    package, first_major = PACKAGES[plugin]
+    policy = subprocess.run(["apt-cache", "policy", package], capture_output=True, text=True).stdout
+    version = next((line.split()[1] for line in policy.splitlines() if "Candidate:" in line), "(none)")
+    if version == "(none)":
+        return False
+    major = version.split(":")[-1].split(".")[0]
+    return int(major) >= first_major if major.isdigit() else True
+
+
 def run_row(exe, name, pictures):
     style, plugin, scheme = ROWS[name]
     if not plugin_installed(plugin):
-        print(f"{name}: skipped, the style is not installed for Qt 6 ({WHERE_FROM[plugin]})")
+        package = PACKAGES[plugin][0]
+        if packaged_here(plugin):
+            print(f"{name}: the style is not installed, though this Debian packages it for Qt 6 "
+                  f"({package}; scripts/deps.sh test installs it)", file=sys.stderr)
+            return False
+        print(f"{name}: skipped, this Debian does not package the style for Qt 6 ({package})")
         return True
     with tempfile.TemporaryDirectory() as home:
         write_qt6ct_config(home, style, SCHEMES[scheme] if scheme else None)
