@@ -1,6 +1,6 @@
 #include "adverts/pictures.h"
 
-#include "toolkit/jpeg/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <QFile>
 
@@ -27,7 +27,7 @@ QByteArray secondPicture() { return resource(u":/adverts/advert2.jpg"_s); }
 
 QImage decodePicture(const QByteArray& data, QSize size)
 {
-    return toolkit::decodeJpeg(QByteArrayView(data), size);
+    return jpeg::decodeJpeg(QByteArrayView(data), size);
 }
 
 } // namespace adverts

@@ -25,9 +25,9 @@
 #include "support/form_controls.h"
 #include "support/offscreen_app.h"
 #include "support/result_table.h"
-#include "toolkit/choice_group.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/memo.h"
+#include "controls/choice_group.h"
+#include "controls/dialogs.h"
+#include "controls/memo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +59,7 @@ namespace {
 
 // Boxes that answer at once: a message is noted, a question is answered No
 // (so that the exit commands leave the window open).
-class InstantDialogs final : public toolkit::Dialogs {
+class InstantDialogs final : public controls::Dialogs {
 public:
     void message(const QString&) override { ++messages; }
     bool question(const QString&) override
@@ -88,7 +88,7 @@ InstantDialogs* dialogs = nullptr;
 PaintCounter* paintCounter = nullptr;
 // A window with the purchases it records, and its controls by name.
 struct Window {
-    explicit Window(toolkit::Dialogs& boxes) : form(boxes, purchases) {}
+    explicit Window(controls::Dialogs& boxes) : form(boxes, purchases) {}
     purchases::Ledger purchases;
     MainWindow form;
     FormControls ui; // once the window is shown and every screen built
@@ -317,7 +317,7 @@ Step click(QPushButton* Group::*button)
 }
 
 template <class Group>
-Step chooseItem(toolkit::ChoiceGroup* Group::*group, int index)
+Step chooseItem(controls::ChoiceGroup* Group::*group, int index)
 {
     return [group, index](Window& f) { clickOnScreen((groupOf<Group>(f).*group)->button(index)); };
 }
@@ -491,7 +491,7 @@ void registerCustomer()
 void registerAdverts()
 {
     struct Shop {
-        toolkit::ChoiceGroup* AdvertsControls::*group;
+        controls::ChoiceGroup* AdvertsControls::*group;
         int index;
         const char* name;
     };
@@ -503,7 +503,7 @@ void registerAdverts()
     for (const Shop& shop : shops) {
         addCase(std::string("shop/") + shop.name, onScreen(&ScreenControls::adverts, [shop](Window& f) {
                     // Another shop is shown before the click.
-                    toolkit::ChoiceGroup* other =
+                    controls::ChoiceGroup* other =
                         shop.group == &AdvertsControls::varna ? f.ui.adverts.ruse : f.ui.adverts.varna;
                     other->setItemIndex(-1);
                     other->button(0)->click();

@@ -26,8 +26,8 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/memo.h"
+#include "controls/dialogs.h"
+#include "controls/memo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +55,7 @@ namespace {
 
 constexpr qsizetype kKilobyte = 1024;
 
-class InstantDialogs final : public toolkit::Dialogs {
+class InstantDialogs final : public controls::Dialogs {
 public:
     void message(const QString&) override { ++messages; }
     bool question(const QString&) override { return false; }
@@ -168,7 +168,7 @@ void typeOneCharacter(QWidget* widget)
 
 // The cursor of a memo at the end of the line that holds the long text (the
 // user clicks there to type on).
-void putCursorAfterLongLine(toolkit::Memo* memo)
+void putCursorAfterLongLine(controls::Memo* memo)
 {
     QTextBlock longest = memo->document()->firstBlock();
     for (QTextBlock b = longest; b.isValid(); b = b.next()) {

@@ -12,7 +12,7 @@
 // DCT-domain scales are allowed, the last scale step: Qt's smooth or
 // nearest-pixel scale, or libyuv's ARGBScale with its box or bilinear filter where the
 // build found libyuv), timed and compared the same way, as evidence for
-// changes to toolkit/jpeg. "full+smooth" is the reference
+// changes to jpeg. "full+smooth" is the reference
 // itself: our decoder at full size, then the smooth scale. "floor-1/8-decode"
 // is no candidate (its picture is far off): decoding at 1/8 shows what
 // reading the compressed data costs whatever the scale.
@@ -32,7 +32,7 @@
 //   picture_decode_bench --instructions[=REPEAT]
 #include "adverts/pictures.h"
 #include "support/result_table.h"
-#include "toolkit/jpeg/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 #include "what_if_jpeg.h"
 
 #include <QCoreApplication>
@@ -69,7 +69,7 @@ QSize boxAt(const Picture& p, int scale) { return p.box * scale; }
 
 QImage decodeOurs(const Picture& p, int scale)
 {
-    return toolkit::decodeJpeg(QByteArrayView(p.data), boxAt(p, scale));
+    return jpeg::decodeJpeg(QByteArrayView(p.data), boxAt(p, scale));
 }
 
 QImage decodeQt(const Picture& p, int scale)
@@ -84,7 +84,7 @@ QImage decodeQt(const Picture& p, int scale)
 // then smoothly scaled to the box.
 QImage decodeReference(const Picture& p, int scale)
 {
-    const QImage full = toolkit::decodeJpeg(QByteArrayView(p.data));
+    const QImage full = jpeg::decodeJpeg(QByteArrayView(p.data));
     if (full.isNull())
         return {};
     return full.scaled(boxAt(p, scale), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -1,6 +1,6 @@
 #include "what_if_jpeg.h"
 
-#include "toolkit/jpeg/area_scale.h"
+#include "jpeg/area_scale.h"
 
 #if MAGAZIN_BENCH_LIBYUV
 #include <libyuv/scale_argb.h>
@@ -10,8 +10,8 @@ namespace bench {
 
 QImage decodeWhatIf(QByteArrayView data, QSize target, const WhatIf& how)
 {
-    const toolkit::jpeg_detail::JpegOptions options{how.rule, how.fastDct, how.fancyUpsampling};
-    const QImage image = toolkit::jpeg_detail::decodeJpegAtDctScale(data, target, options);
+    const jpeg::detail::JpegOptions options{how.rule, how.fastDct, how.fancyUpsampling};
+    const QImage image = jpeg::detail::decodeJpegAtDctScale(data, target, options);
     if (image.isNull() || image.size() == target)
         return image;
     return scaleLastStep(image, target, how.lastStep);
@@ -22,7 +22,7 @@ QImage scaleLastStep(const QImage& image, QSize target, LastStep step)
     switch (step) {
     case LastStep::Area:
         if (image.width() >= target.width() && image.height() >= target.height())
-            return toolkit::jpeg_detail::areaShrunk(image, target);
+            return jpeg::detail::areaShrunk(image, target);
         [[fallthrough]];
     case LastStep::QtSmooth:
         return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

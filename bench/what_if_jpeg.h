@@ -1,11 +1,11 @@
-// For the picture benchmark: the job of toolkit::decodeJpeg(data, target)
+// For the picture benchmark: the job of jpeg::decodeJpeg(data, target)
 // with the choices that decide its speed left open (the decoder's own
 // options, and the last step to exactly the target), so that the benchmark
 // can show what each one would gain or cost before anyone changes the real
 // decoder.
 #pragma once
 
-#include "toolkit/jpeg/jpeg_decoder_options.h"
+#include "jpeg/jpeg_decoder_options.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -13,13 +13,13 @@
 
 namespace bench {
 
-// PowersOfTwo is what toolkit/jpeg does; OneEighth is no candidate, only the
+// PowersOfTwo is what jpeg does; OneEighth is no candidate, only the
 // floor that Huffman decoding alone costs (no DCT scale goes below it).
-using ScaleRule = toolkit::jpeg_detail::JpegOptions::Scales;
+using ScaleRule = jpeg::detail::JpegOptions::Scales;
 
 // The last step, from the DCT-scaled image to exactly the target.
 enum class LastStep {
-    Area,           // toolkit/jpeg's own area average (Qt's smooth scale for an enlargement): what it does
+    Area,           // jpeg's own area average (Qt's smooth scale for an enlargement): what it does
     QtSmooth,       // QImage::scaled, Qt::SmoothTransformation
     QtNearest,      // QImage::scaled, Qt::FastTransformation
     LibyuvBox,      // libyuv::ARGBScale, kFilterBox (area average)

@@ -2,7 +2,7 @@
 // the picture's own size and the decode to a target size derived from the
 // input. Besides the sanitizers' findings, any disagreement between the three
 // is a crash.
-#include "toolkit/jpeg/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -31,9 +31,9 @@ std::uint32_t fnv1a(const std::uint8_t* data, std::size_t size)
 bool acceptedTarget(QSize target)
 {
     return target.width() >= 1 && target.height() >= 1
-        && target.width() <= toolkit::maxJpegTargetSide
-        && target.height() <= toolkit::maxJpegTargetSide
-        && qint64{target.width()} * target.height() <= toolkit::maxJpegTargetPixels;
+        && target.width() <= jpeg::maxJpegTargetSide
+        && target.height() <= jpeg::maxJpegTargetSide
+        && qint64{target.width()} * target.height() <= jpeg::maxJpegTargetPixels;
 }
 
 // libjpeg's output size for a DCT-domain scale of num/8: the side times
@@ -69,8 +69,8 @@ QSize targetFor(std::uint32_t h, std::optional<QSize> picture)
     case 4: // empty or negative
         return QSize(a % 3 - 1, b % 3 - 1);
     case 5: // one side beyond the largest target
-        return (a & 1) ? QSize(toolkit::maxJpegTargetSide + 1 + b, 1 + a % 8)
-                       : QSize(1 + a % 8, toolkit::maxJpegTargetSide + 1 + b);
+        return (a & 1) ? QSize(jpeg::maxJpegTargetSide + 1 + b, 1 + a % 8)
+                       : QSize(1 + a % 8, jpeg::maxJpegTargetSide + 1 + b);
     default:
         return QSize(1 + a, 1 + b);
     }
@@ -93,23 +93,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
-    const std::optional<QSize> picture = toolkit::jpegSize(bytes);
+    const std::optional<QSize> picture = jpeg::jpegSize(bytes);
     if (picture) {
         check(picture->width() >= 1 && picture->height() >= 1, "header size is empty");
-        check(picture->width() <= toolkit::maxJpegSide && picture->height() <= toolkit::maxJpegSide,
+        check(picture->width() <= jpeg::maxJpegSide && picture->height() <= jpeg::maxJpegSide,
               "header size beyond the largest side");
-        check(qint64{picture->width()} * picture->height() <= toolkit::maxJpegPixels,
+        check(qint64{picture->width()} * picture->height() <= jpeg::maxJpegPixels,
               "header size beyond the largest picture");
     }
 
-    const QImage full = toolkit::decodeJpeg(bytes);
+    const QImage full = jpeg::decodeJpeg(bytes);
     if (!full.isNull()) {
         check(picture.has_value(), "decoded a picture whose header was refused");
         checkImage(full, *picture, "full decode differs from the header's size");
     }
 
     const QSize target = targetFor(fnv1a(data, size), picture);
-    const std::optional<QSize> decodeSize = toolkit::jpegDecodeSize(bytes, target);
+    const std::optional<QSize> decodeSize = jpeg::jpegDecodeSize(bytes, target);
     check(decodeSize.has_value() == (picture.has_value() && acceptedTarget(target)),
           "decode size given for a refused header or target, or refused for good ones");
     if (decodeSize) {
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(*decodeSize == scaledBy(*picture, num), "decode size is not the smallest covering scale");
     }
 
-    const QImage scaled = toolkit::decodeJpeg(bytes, target);
+    const QImage scaled = jpeg::decodeJpeg(bytes, target);
     if (!acceptedTarget(target) || !picture) {
         check(scaled.isNull(), "scaled decode of a refused header or target");
         return 0;

@@ -1,7 +1,7 @@
 #include "shell/account_screen.h"
 
 #include "purchases/ledger.h"
-#include "toolkit/memo.h"
+#include "controls/memo.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -10,7 +10,7 @@
 AccountScreen::AccountScreen(purchases::Ledger& purchases, QWidget* parent)
     : Screen("Panel4", parent), purchases_(purchases)
 {
-    customer_ = control<toolkit::Memo>("memo9");
+    customer_ = control<controls::Memo>("memo9");
     purchaseList_ = control<QListWidget>("ListBox1");
     bill_ = control<QLabel>("Label12");
     billButton_ = control<QPushButton>("Button8");

@@ -12,7 +12,7 @@ class QPushButton;
 namespace purchases {
 class Ledger;
 }
-namespace toolkit {
+namespace controls {
 class Memo;
 }
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
 
 private:
     purchases::Ledger& purchases_;
-    toolkit::Memo* customer_ = nullptr;
+    controls::Memo* customer_ = nullptr;
     QListWidget* purchaseList_ = nullptr;
     QLabel* bill_ = nullptr;
     QPushButton* billButton_ = nullptr;              // "Изходна сметка"

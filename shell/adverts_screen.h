@@ -7,10 +7,10 @@
 
 class QPushButton;
 
-namespace toolkit {
+namespace controls {
 class ChoiceGroup;
 class Memo;
-} // namespace toolkit
+} // namespace controls
 
 // The adverts screen: the shops of three cities, the description of the
 // chosen shop and two pictures. The descriptions are hidden until a shop is
@@ -34,7 +34,7 @@ private:
     // chosen, and its description the only one shown.
     void showShopChosenIn(adverts::City city);
 
-    std::array<toolkit::ChoiceGroup*, adverts::kCityCount> cities_{}; // in adverts::City order
-    std::array<toolkit::Memo*, adverts::kShopCount> descriptions_{};   // in adverts::shops() order
+    std::array<controls::ChoiceGroup*, adverts::kCityCount> cities_{}; // in adverts::City order
+    std::array<controls::Memo*, adverts::kShopCount> descriptions_{};   // in adverts::shops() order
     QPushButton* registrationButton_ = nullptr; // "Премини към Регистрация"
 };

@@ -1,18 +1,18 @@
 #include "shell/catalog_screen.h"
 
 #include "catalog/search.h"
-#include "toolkit/choice_group.h"
-#include "toolkit/memo.h"
+#include "controls/choice_group.h"
+#include "controls/memo.h"
 
 #include <QPushButton>
 
 CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
 {
-    hardDisk_ = control<toolkit::ChoiceGroup>("RadioGroup1");
-    ram_ = control<toolkit::ChoiceGroup>("RadioGroup2");
-    priceRange_ = control<toolkit::ChoiceGroup>("RadioGroup3");
-    articles_ = control<toolkit::ChoiceGroup>("RadioGroup4");
-    description_ = control<toolkit::Memo>("Memo2");
+    hardDisk_ = control<controls::ChoiceGroup>("RadioGroup1");
+    ram_ = control<controls::ChoiceGroup>("RadioGroup2");
+    priceRange_ = control<controls::ChoiceGroup>("RadioGroup3");
+    articles_ = control<controls::ChoiceGroup>("RadioGroup4");
+    description_ = control<controls::Memo>("Memo2");
     addButton_ = control<QPushButton>("Button3");
     clearButton_ = control<QPushButton>("Button4");
     accountButton_ = control<QPushButton>("Button5");
@@ -24,7 +24,7 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
     priceRange_->setItems(catalog::priceItems());
     articles_->setItems(catalog::fullArticleList());
 
-    connect(articles_, &toolkit::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
+    connect(articles_, &controls::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
     connect(searchButton_, &QPushButton::clicked, this, &CatalogScreen::search);
     connect(clearButton_, &QPushButton::clicked, this, &CatalogScreen::clearSearch);
     connect(addButton_, &QPushButton::clicked, this, &CatalogScreen::purchaseRequested);
@@ -57,7 +57,7 @@ void CatalogScreen::search()
 void CatalogScreen::clearSearch()
 {
     description_->clearLines();
-    for (toolkit::ChoiceGroup* group : {hardDisk_, ram_, priceRange_, articles_})
+    for (controls::ChoiceGroup* group : {hardDisk_, ram_, priceRange_, articles_})
         group->setItemIndex(-1);
     articles_->setItems(catalog::fullArticleList());
 }

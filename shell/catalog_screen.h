@@ -7,10 +7,10 @@
 
 class QPushButton;
 
-namespace toolkit {
+namespace controls {
 class ChoiceGroup;
 class Memo;
-} // namespace toolkit
+} // namespace controls
 
 // The catalog screen: the three search filters, the article list and the
 // description of the chosen article.
@@ -42,11 +42,11 @@ private Q_SLOTS:
     void clearSearch();
 
 private:
-    toolkit::ChoiceGroup* hardDisk_ = nullptr;
-    toolkit::ChoiceGroup* ram_ = nullptr;
-    toolkit::ChoiceGroup* priceRange_ = nullptr;
-    toolkit::ChoiceGroup* articles_ = nullptr;
-    toolkit::Memo* description_ = nullptr;
+    controls::ChoiceGroup* hardDisk_ = nullptr;
+    controls::ChoiceGroup* ram_ = nullptr;
+    controls::ChoiceGroup* priceRange_ = nullptr;
+    controls::ChoiceGroup* articles_ = nullptr;
+    controls::Memo* description_ = nullptr;
     QPushButton* addButton_ = nullptr;     // "Добави "
     QPushButton* clearButton_ = nullptr;   // "Изчисти"
     QPushButton* accountButton_ = nullptr; // "Премини към Сметка"

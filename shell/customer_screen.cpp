@@ -1,13 +1,13 @@
 #include "shell/customer_screen.h"
 
 #include "shell/messages.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/memo.h"
+#include "controls/dialogs.h"
+#include "controls/memo.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-CustomerScreen::CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent)
+CustomerScreen::CustomerScreen(controls::Dialogs& dialogs, QWidget* parent)
     : Screen("Panel1", parent), dialogs_(dialogs)
 {
     const char* const fieldEdits[] = {"Edit1", "Edit2", "Edit3", "Edit4",
@@ -15,7 +15,7 @@ CustomerScreen::CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent)
     static_assert(std::size(fieldEdits) == customer::kFieldCount);
     for (size_t i = 0; i < fields_.size(); ++i)
         fields_[i] = control<QLineEdit>(fieldEdits[i]);
-    summary_ = control<toolkit::Memo>("memo1");
+    summary_ = control<controls::Memo>("memo1");
     enterButton_ = control<QPushButton>("Button1");
     clearButton_ = control<QPushButton>("Button2");
     catalogButton_ = control<QPushButton>("Button7");

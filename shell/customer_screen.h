@@ -8,10 +8,10 @@
 class QLineEdit;
 class QPushButton;
 
-namespace toolkit {
+namespace controls {
 class Dialogs;
 class Memo;
-} // namespace toolkit
+} // namespace controls
 
 // The customer data screen: the eight fields and the customer summary.
 class CustomerScreen final : public form1::Screen {
@@ -20,7 +20,7 @@ class CustomerScreen final : public form1::Screen {
 public:
     // `dialogs` reports an entry with a field left empty; it must outlive
     // the screen.
-    CustomerScreen(toolkit::Dialogs& dialogs, QWidget* parent);
+    CustomerScreen(controls::Dialogs& dialogs, QWidget* parent);
 
     // What entering does while a field is empty: it changes nothing, and
     // either says so in a message or stays quiet.
@@ -42,9 +42,9 @@ public Q_SLOTS:
     void clearData();
 
 private:
-    toolkit::Dialogs& dialogs_;
+    controls::Dialogs& dialogs_;
     std::array<QLineEdit*, customer::kFieldCount> fields_{}; // first name first
-    toolkit::Memo* summary_ = nullptr;
+    controls::Memo* summary_ = nullptr;
     QPushButton* enterButton_ = nullptr;   // "Въведи данни"
     QPushButton* clearButton_ = nullptr;   // "Изстии Данни"
     QPushButton* catalogButton_ = nullptr; // "Към Каталог"

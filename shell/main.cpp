@@ -1,11 +1,11 @@
-// The shop's program entry: bring up the toolkit, create the main window and
-// run the event loop until the main window is closed.
+// The shop's program entry: set the program up on the desktop, create the
+// main window and run the event loop until the main window is closed.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "toolkit/application_font.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/qt_translation.h"
-#include "toolkit/program_style.h"
+#include "desktop/application_font.h"
+#include "controls/dialogs.h"
+#include "desktop/qt_translation.h"
+#include "desktop/program_style.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,17 +21,17 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Bulgarian, QLocale::Bulgaria));
     // The interface is Bulgarian only, so Qt's own texts are too, whatever
     // the user's locale.
-    toolkit::loadQtTranslation(app, QLocale::Bulgarian);
+    desktop::loadQtTranslation(app, QLocale::Bulgarian);
     // The desktop's style and colours, with every frame and indicator kept
     // visible whatever the colour scheme.
-    toolkit::useProgramStyle();
+    desktop::useProgramStyle();
     // The design's font for the window, its boxes and menus, whatever font
     // the desktop prefers; and so only one face is loaded.
-    toolkit::holdApplicationFont(MainWindow::designFont());
+    desktop::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
 
-    toolkit::QtDialogs dialogs;
+    controls::QtDialogs dialogs;
     purchases::Ledger purchases;
     MainWindow window(dialogs, purchases);
     dialogs.setOwner(&window);

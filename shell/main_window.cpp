@@ -6,12 +6,12 @@
 #include "shell/customer_screen.h"
 #include "shell/form1_design.h"
 #include "shell/messages.h"
-#include "toolkit/application_font.h"
-#include "toolkit/dialogs.h"
-#include "toolkit/enter_on_buttons.h"
-#include "toolkit/first_frame.h"
-#include "toolkit/menu_bar_key.h"
-#include "toolkit/stacking.h"
+#include "desktop/application_font.h"
+#include "controls/dialogs.h"
+#include "desktop/enter_on_buttons.h"
+#include "desktop/first_frame.h"
+#include "desktop/menu_bar_key.h"
+#include "desktop/stacking.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -22,7 +22,7 @@
 
 using namespace Qt::StringLiterals;
 
-MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, QWidget* parent)
+MainWindow::MainWindow(controls::Dialogs& dialogs, purchases::Ledger& purchases, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), purchases_(purchases)
 {
     setObjectName(QLatin1StringView(form1::kWindow));
@@ -37,13 +37,13 @@ MainWindow::MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, 
     // without its hidden descriptions. The rest follows as soon as that
     // frame is on screen, or at once when a command needs it.
     adverts_ = new AdvertsScreen(client);
-    toolkit::callAfterFirstFrame(this, [this] { ensureScreens(); });
+    desktop::callAfterFirstFrame(this, [this] { ensureScreens(); });
     connect(adverts_, &AdvertsScreen::registrationRequested, this, &MainWindow::openRegistration);
     chainTabStops();
     buildMenus();
     connectMenus();
     // Return and Enter press a focused button, as Space does.
-    toolkit::pressButtonsOnEnter(this);
+    desktop::pressButtonsOnEnter(this);
 
     resize(form1::kClientWidth, form1::kClientHeight + menuBar_->sizeHint().height());
     // Only platforms that let a program place its own windows get the
@@ -77,8 +77,8 @@ void MainWindow::ensureScreens()
     // The screens stand among the window's children, and so before assistive
     // technology, in the design's order, whichever was built first. Only the
     // new ones, hidden, move: the start screen is not painted again.
-    toolkit::stackUnderQuietly(customer_, adverts_);
-    toolkit::stackUnderQuietly(catalog_, adverts_);
+    desktop::stackUnderQuietly(customer_, adverts_);
+    desktop::stackUnderQuietly(catalog_, adverts_);
 
     chainTabStops();
 }
@@ -118,7 +118,7 @@ QFont MainWindow::designFont()
     font.setStyle(QFont::StyleNormal);
     // Every other property as a font built from nothing has it, too, so that
     // no application font a desktop sets reaches the window.
-    return toolkit::completeFont(font);
+    return desktop::completeFont(font);
 }
 
 void MainWindow::buildMenus()
@@ -174,7 +174,7 @@ void MainWindow::connectMenus()
 void MainWindow::openMenusFromKeyboardAndRightClick()
 {
     // F10 opens the menu bar from the keyboard, exactly as Alt does.
-    toolkit::addMenuBarKey(menuBar_);
+    desktop::addMenuBarKey(menuBar_);
 
     // The window's context menu opens on a right click anywhere on it that
     // has no menu of its own (text boxes keep their editing menu).

@@ -13,7 +13,7 @@ class QMenuBar;
 namespace purchases {
 class Ledger;
 }
-namespace toolkit {
+namespace controls {
 class Dialogs;
 }
 class AccountScreen;
@@ -35,7 +35,7 @@ class MainWindow final : public QMainWindow {
 public:
     // The boxes the window reports through and the purchases it records;
     // both must outlive the window.
-    MainWindow(toolkit::Dialogs& dialogs, purchases::Ledger& purchases, QWidget* parent = nullptr);
+    MainWindow(controls::Dialogs& dialogs, purchases::Ledger& purchases, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The window's font: the design's 8 points at 96 DPI in a face with
@@ -76,7 +76,7 @@ private:
     void showScreen(form1::Screen& screen);
     void showGatedScreen(form1::Screen& screen, QStringView refusal);
 
-    toolkit::Dialogs& dialogs_;
+    controls::Dialogs& dialogs_;
     purchases::Ledger& purchases_;
 
     // The start screen is built with the window, the others by

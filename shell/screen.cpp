@@ -1,11 +1,11 @@
 #include "shell/screen.h"
 
 #include "shell/form1_design.h"
-#include "toolkit/choice_group.h"
-#include "toolkit/list_box.h"
-#include "toolkit/memo.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/stacking.h"
+#include "controls/choice_group.h"
+#include "controls/list_box.h"
+#include "controls/memo.h"
+#include "controls/picture_box.h"
+#include "desktop/stacking.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,18 +50,18 @@ QWidget* newControl(const ControlDesign& d, QWidget* parent)
         return edit;
     }
     case Kind::Memo:
-        return new toolkit::Memo(parent);
+        return new controls::Memo(parent);
     case Kind::Button:
         return new QPushButton(caption, parent);
     case Kind::ChoiceGroup: {
-        auto* group = new toolkit::ChoiceGroup(parent);
+        auto* group = new controls::ChoiceGroup(parent);
         group->setTitle(caption);
         return group;
     }
     case Kind::ListBox:
-        return new toolkit::ListBox(kListRowHeight, parent);
+        return new controls::ListBox(kListRowHeight, parent);
     case Kind::Picture:
-        return new toolkit::PictureBox(parent);
+        return new controls::PictureBox(parent);
     }
     return nullptr;
 }
@@ -131,7 +131,7 @@ void Screen::restoreDesignOrder()
         };
         const auto next = std::find_if(all.end() - (d - all.rbegin()), all.end(), isBuiltSibling);
         if (next != all.end())
-            toolkit::stackUnderQuietly(w, controls_.value(QLatin1StringView(next->name)));
+            desktop::stackUnderQuietly(w, controls_.value(QLatin1StringView(next->name)));
     }
 }
 
@@ -184,7 +184,7 @@ void Screen::collectTabStops(const char* parent)
             continue; // not built yet
         } else if (d->kind == Kind::Panel) {
             collectTabStops(d->name);
-        } else if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w)) {
+        } else if (auto* group = qobject_cast<controls::ChoiceGroup*>(w)) {
             for (int i = 0; i < group->count(); ++i)
                 tabStops_.push_back(group->button(i));
         } else {

@@ -38,7 +38,7 @@
 // changing the program (comma-separated):
 //   desktop-unaware     QGuiApplication::setDesktopSettingsAware(false)
 //   plugin-dir=PATH     QCoreApplication::setLibraryPaths({PATH})
-//   skip-pictures       paint events of toolkit::PictureBox are dropped, so
+//   skip-pictures       paint events of controls::PictureBox are dropped, so
 //                       the first frame has no picture (and decodes none)
 //   app-font            the application font is set to the window's design
 //                       font (Liberation Sans, DejaVu Sans, Arial at 11 px)
@@ -159,7 +159,7 @@ int picturesStillDecoding(const QWidget* window)
 {
     int pending = 0;
     for (const QWidget* child : window->findChildren<QWidget*>()) {
-        if (child->inherits("toolkit::PictureBox") && child->property("decoding").toBool())
+        if (child->inherits("controls::PictureBox") && child->property("decoding").toBool())
             ++pending;
     }
     return pending;
@@ -184,7 +184,7 @@ public:
         }
         if (!object->isWidgetType())
             return false;
-        if (type == QEvent::Paint && skipPictures && object->inherits("toolkit::PictureBox"))
+        if (type == QEvent::Paint && skipPictures && object->inherits("controls::PictureBox"))
             return true;
         auto* widget = static_cast<QWidget*>(object);
         if (!widget->isWindow() || widget->parentWidget() != nullptr)

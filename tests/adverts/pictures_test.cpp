@@ -3,7 +3,7 @@
 // pixels, which the program's decoder reads whole.
 #include "adverts/pictures.h"
 #include "support/jpeg_markers.h"
-#include "toolkit/jpeg/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <QImage>
 
@@ -32,8 +32,8 @@ TEST(AdvertsPictures, AreBaselineJfifOfTheirSizes)
         EXPECT_EQ(static_cast<uchar>(data[sof + 1]), 0xC0) << "baseline frame";
         EXPECT_EQ(static_cast<uchar>(data[sof + 4]), 8) << "8-bit samples";
         EXPECT_EQ(static_cast<uchar>(data[sof + 9]), 3) << "three components";
-        EXPECT_EQ(toolkit::jpegSize(data), picture.size);
-        EXPECT_EQ(toolkit::decodeJpeg(data).size(), picture.size);
+        EXPECT_EQ(jpeg::jpegSize(data), picture.size);
+        EXPECT_EQ(jpeg::decodeJpeg(data).size(), picture.size);
     }
 }
 

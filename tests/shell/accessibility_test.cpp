@@ -1,7 +1,7 @@
 // What a keyboard or screen reader user meets: names, roles and keys.
 #include "support/window_fixture.h"
 
-#include "toolkit/picture_box.h"
+#include "controls/picture_box.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -29,7 +29,7 @@ TEST_F(WindowTest, EveryOperableControlHasARoleAndAName)
             continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)
             || qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w)
-            || qobject_cast<toolkit::PictureBox*>(w) || qobject_cast<toolkit::ChoiceGroup*>(w))
+            || qobject_cast<controls::PictureBox*>(w) || qobject_cast<controls::ChoiceGroup*>(w))
             operable << w;
     }
     ASSERT_GT(operable.size(), 60);

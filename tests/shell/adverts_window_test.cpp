@@ -5,8 +5,8 @@
 #include "support/shop_facts.h"
 
 #include "adverts/pictures.h"
-#include "toolkit/jpeg/jpeg_decoder.h"
-#include "toolkit/picture_box.h"
+#include "jpeg/jpeg_decoder.h"
+#include "controls/picture_box.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,9 +21,9 @@ namespace {
 // One shop: where the user chooses it and the description it brings up.
 struct Shop {
     const char* name; // the item text, as the user reads it
-    toolkit::ChoiceGroup* AdvertsControls::*group;
+    controls::ChoiceGroup* AdvertsControls::*group;
     int index;
-    toolkit::Memo* AdvertsControls::*memo;
+    controls::Memo* AdvertsControls::*memo;
     const char* role; // the description's member of AdvertsControls, for test names
     const char* firstLine; // says which shop the shown text is about
 };
@@ -84,7 +84,7 @@ std::string displayed(const QString& caption)
 
 class AdvertsWindowTest : public WindowTest {
 protected:
-    toolkit::Memo* memoOf(const Shop& s) const { return ui.adverts.*s.memo; }
+    controls::Memo* memoOf(const Shop& s) const { return ui.adverts.*s.memo; }
 
     void chooseShop(const Shop& s) { choose(ui.adverts.*s.group, s.index); }
 
@@ -143,7 +143,7 @@ protected:
         EXPECT_EQ(chosenShops(), Names{s.name});
         EXPECT_EQ(checkedButtons(), Names{s.name});
         EXPECT_EQ(shownMemos(), Names{s.role});
-        toolkit::Memo* memo = memoOf(s);
+        controls::Memo* memo = memoOf(s);
         EXPECT_TRUE(memo->isVisible());
         EXPECT_EQ(str(memo->lines().value(0)), s.firstLine);
         // Nothing else on the screen covers any part of it.
@@ -156,7 +156,7 @@ protected:
     }
 
     // Puts the text cursor at the end of a memo, as Ctrl+End does, and types.
-    void typeAtEnd(toolkit::Memo* memo, const QString& text)
+    void typeAtEnd(controls::Memo* memo, const QString& text)
     {
         memo->setFocus();
         QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
@@ -169,7 +169,7 @@ protected:
 TEST_F(AdvertsWindowTest, EachShopStandsInItsCityUnderItsName)
 {
     for (const Shop& s : kShops) {
-        toolkit::ChoiceGroup* g = ui.adverts.*s.group;
+        controls::ChoiceGroup* g = ui.adverts.*s.group;
         EXPECT_EQ(str(g->itemText(s.index)), s.name) << s.role;
         EXPECT_EQ(displayed(g->button(s.index)->text()), s.name) << s.role;
     }
@@ -223,7 +223,7 @@ TEST_P(AdvertsWindowShopTest, DescriptionShowsWholeWithoutScrolling)
 {
     const Shop& s = GetParam();
     chooseShop(s);
-    toolkit::Memo* memo = memoOf(s);
+    controls::Memo* memo = memoOf(s);
     QCoreApplication::processEvents();
     QTextCursor end(memo->document());
     end.movePosition(QTextCursor::End);
@@ -286,7 +286,7 @@ TEST_F(AdvertsWindowTest, TextTypedIntoADescriptionStaysThroughOtherShops)
 {
     const Shop& vavader = shop("Vavader");
     chooseShop(vavader);
-    toolkit::Memo* memo = memoOf(vavader);
+    controls::Memo* memo = memoOf(vavader);
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     typeText(memo, QStringLiteral("Работи и в неделя"));
@@ -314,7 +314,7 @@ TEST_F(AdvertsWindowTest, EveryDescriptionIsItsShopsLines)
     for (size_t s = 0; s < facts::shopAdverts().size(); ++s) {
         const facts::ShopAdvert& advert = facts::shopAdverts()[s];
         SCOPED_TRACE(advert.lines.value(0).toStdString());
-        toolkit::Memo* memo = ui.adverts.descriptions().at(s);
+        controls::Memo* memo = ui.adverts.descriptions().at(s);
         choose(ui.adverts.cities()[static_cast<size_t>(advert.city)], advert.index);
         ASSERT_TRUE(memo->isVisible());
         EXPECT_EQ(memo->lines(), advert.lines);
@@ -404,7 +404,7 @@ double meanDifference(const QImage& a, const QImage& b)
 TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
 {
     struct Picture {
-        toolkit::PictureBox* box;
+        controls::PictureBox* box;
         QByteArray data;
         QSize natural;
         QSize shown;
@@ -432,8 +432,8 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         EXPECT_LT(meanDifference(onScreen, decoded), 1.0);
 
         // The whole picture, squeezed to the box: not cut, not letterboxed.
-        EXPECT_EQ(toolkit::jpegSize(QByteArrayView(p.data)), p.natural);
-        const QImage full = toolkit::decodeJpeg(QByteArrayView(p.data));
+        EXPECT_EQ(jpeg::jpegSize(QByteArrayView(p.data)), p.natural);
+        const QImage full = jpeg::decodeJpeg(QByteArrayView(p.data));
         ASSERT_EQ(full.size(), p.natural);
         const QImage reference =
             full.scaled(p.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

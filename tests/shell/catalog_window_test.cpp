@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 class CatalogWindow : public CatalogScreenTest {
 protected:
     // Every radio button of a group, shown or not, top to bottom.
-    static QList<QAbstractButton*> allButtons(const toolkit::ChoiceGroup* group)
+    static QList<QAbstractButton*> allButtons(const controls::ChoiceGroup* group)
     {
         return group->findChildren<QAbstractButton*>();
     }
 
     // The texts of the radio buttons the user sees in a group, top to bottom.
-    static QStringList shownItems(const toolkit::ChoiceGroup* group)
+    static QStringList shownItems(const controls::ChoiceGroup* group)
     {
         QStringList texts;
         for (QAbstractButton* b : allButtons(group)) {
@@ -35,7 +35,7 @@ protected:
     }
 
     // The positions of the radio buttons drawn as checked.
-    static std::vector<int> checkedButtons(const toolkit::ChoiceGroup* group)
+    static std::vector<int> checkedButtons(const controls::ChoiceGroup* group)
     {
         std::vector<int> checked;
         const auto buttons = allButtons(group);

@@ -77,10 +77,10 @@ TEST_F(DeferredScreens, AShopChosenBeforeTheBuildShowsItsDescription)
 {
     // Before the build the adverts screen's controls cannot all be looked up
     // by role yet: Ruse's group by its own name.
-    controlNamed<toolkit::ChoiceGroup>(form, "RadioGroup5")->button(0)->click();
+    controlNamed<controls::ChoiceGroup>(form, "RadioGroup5")->button(0)->click();
     const AdvertsControls adverts(&form);
     QStringList shown;
-    for (const toolkit::Memo* description : adverts.descriptions()) {
+    for (const controls::Memo* description : adverts.descriptions()) {
         if (!description->isHidden())
             shown << description->accessibleName();
     }

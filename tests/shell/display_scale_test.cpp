@@ -1,7 +1,7 @@
 // The window at any display scale: run by CTest at scale factors 1, 1.5 and 2.
 #include "support/window_fixture.h"
 
-#include "toolkit/picture_box.h"
+#include "controls/picture_box.h"
 
 #include <cmath>
 

@@ -22,7 +22,7 @@ QString fromUcs4(std::u32string_view text)
 // What a memo shows, line breaks apart: its document's characters exactly as
 // stored (no blank stands in for a no-break space), every kind of line or
 // paragraph break written as '\n'.
-QString shownText(const toolkit::Memo* memo)
+QString shownText(const controls::Memo* memo)
 {
     QString text = memo->document()->toRawText();
     for (QChar& c : text) {
@@ -174,7 +174,7 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 }
 
 // What the user gets by selecting all of a memo and copying it.
-QString copiedOut(toolkit::Memo* memo)
+QString copiedOut(controls::Memo* memo)
 {
     memo->selectAll();
     memo->copy();
@@ -182,7 +182,7 @@ QString copiedOut(toolkit::Memo* memo)
 }
 
 // How many lines a paragraph of a memo takes on screen, once painted.
-int shownLines(toolkit::Memo* memo, int paragraph)
+int shownLines(controls::Memo* memo, int paragraph)
 {
     memo->grab();
     return memo->document()->findBlockByNumber(paragraph).layout()->lineCount();
@@ -207,7 +207,7 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
     // Every digit but the typed last four masked, as one line.
     const QString cardLine = QStringLiteral("Номер на кредитна карта: ")
                              + QString(digits.size(), QLatin1Char('*')) + QStringLiteral("9876");
-    for (toolkit::Memo* memo : {ui.account.summary, ui.customer.summary}) {
+    for (controls::Memo* memo : {ui.account.summary, ui.customer.summary}) {
         SCOPED_TRACE(memo->objectName().toStdString());
         EXPECT_GT(shownLines(memo, 8), 1000);
         const QStringList copied = copiedOut(memo).split(QLatin1Char('\n'));

@@ -16,8 +16,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/shop_facts.h"
 #include "support/typing.h"
-#include "toolkit/choice_group.h"
-#include "toolkit/memo.h"
+#include "controls/choice_group.h"
+#include "controls/memo.h"
 
 #include <QAction>
 #include <QFrame>
@@ -156,10 +156,10 @@ protected:
         return out;
     }
 
-    std::vector<toolkit::ChoiceGroup*> visibleGroups() const
+    std::vector<controls::ChoiceGroup*> visibleGroups() const
     {
-        std::vector<toolkit::ChoiceGroup*> out;
-        for (auto* g : form_->findChildren<toolkit::ChoiceGroup*>()) {
+        std::vector<controls::ChoiceGroup*> out;
+        for (auto* g : form_->findChildren<controls::ChoiceGroup*>()) {
             if (g->isVisible() && g->count() > 0)
                 out.push_back(g);
         }
@@ -173,7 +173,7 @@ protected:
             if (e->isVisible())
                 out.push_back(e);
         }
-        for (toolkit::Memo* m : form_->findChildren<toolkit::Memo*>()) {
+        for (controls::Memo* m : form_->findChildren<controls::Memo*>()) {
             if (m->isVisible())
                 out.push_back(m);
         }
@@ -251,7 +251,7 @@ protected:
 
     Step chooseSomeItem()
     {
-        toolkit::ChoiceGroup* g = pick(visibleGroups());
+        controls::ChoiceGroup* g = pick(visibleGroups());
         const int index = static_cast<int>(below(static_cast<std::uint64_t>(g->count())));
         QAbstractButton* b = g->button(index);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
@@ -577,7 +577,7 @@ protected:
     void checkAdverts()
     {
         int chosen = 0;
-        const toolkit::Memo* expectedMemo = nullptr; // the description of the chosen shop
+        const controls::Memo* expectedMemo = nullptr; // the description of the chosen shop
         const auto cities = ui_->adverts.cities();
         for (size_t c = 0; c < cities.size(); ++c) {
             if (cities[c]->itemIndex() < 0)

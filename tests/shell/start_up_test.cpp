@@ -7,8 +7,8 @@
 #include "shell/main_window.h"
 #include "support/form_controls.h"
 #include "support/scripted_dialogs.h"
-#include "toolkit/picture_box.h"
-#include "toolkit/program_style.h"
+#include "controls/picture_box.h"
+#include "desktop/program_style.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ TEST(StartUpTest, TheWindowComesUpWithoutAnyImagePlugin)
     ASSERT_EQ(imagePluginsMapped(), "");
     // A base style that draws every part of the window with lines.
     QApplication::setStyle(QStringLiteral("Windows"));
-    toolkit::useProgramStyle();
+    desktop::useProgramStyle();
     ScriptedDialogs dialogs;
     purchases::Ledger ledger;
     MainWindow form(dialogs, ledger);

@@ -4,7 +4,7 @@
 
 #include "support/design_facts.h"
 #include "support/message_facts.h"
-#include "toolkit/picture_box.h"
+#include "controls/picture_box.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -50,11 +50,11 @@ bool isOfKind(QWidget* w, facts::ControlKind kind)
                && !qobject_cast<QAbstractScrollArea*>(w);
     case facts::ControlKind::Label: return qobject_cast<QLabel*>(w);
     case facts::ControlKind::Edit: return qobject_cast<QLineEdit*>(w);
-    case facts::ControlKind::Memo: return qobject_cast<toolkit::Memo*>(w);
+    case facts::ControlKind::Memo: return qobject_cast<controls::Memo*>(w);
     case facts::ControlKind::Button: return qobject_cast<QPushButton*>(w);
-    case facts::ControlKind::ChoiceGroup: return qobject_cast<toolkit::ChoiceGroup*>(w);
+    case facts::ControlKind::ChoiceGroup: return qobject_cast<controls::ChoiceGroup*>(w);
     case facts::ControlKind::ListBox: return qobject_cast<QListWidget*>(w);
-    case facts::ControlKind::Picture: return qobject_cast<toolkit::PictureBox*>(w);
+    case facts::ControlKind::Picture: return qobject_cast<controls::PictureBox*>(w);
     }
     return false;
 }
@@ -68,11 +68,11 @@ std::optional<QString> captionOf(QWidget* w)
         return label->text();
     if (auto* button = qobject_cast<QPushButton*>(w))
         return button->text();
-    if (auto* group = qobject_cast<toolkit::ChoiceGroup*>(w))
+    if (auto* group = qobject_cast<controls::ChoiceGroup*>(w))
         return group->title();
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
-    if (auto* memo = qobject_cast<toolkit::Memo*>(w))
+    if (auto* memo = qobject_cast<controls::Memo*>(w))
         return memo->text();
     if (auto* list = qobject_cast<QListWidget*>(w)) {
         QStringList lines;
@@ -141,7 +141,7 @@ TEST_F(WindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
 {
     for (const facts::GroupItems& g : facts::choiceGroupItems()) {
         SCOPED_TRACE(g.group);
-        auto* group = form.findChild<toolkit::ChoiceGroup*>(utf8(g.group));
+        auto* group = form.findChild<controls::ChoiceGroup*>(utf8(g.group));
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->items(), g.items);
         ASSERT_EQ(group->count(), g.items.size());
@@ -182,7 +182,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
         const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
         EXPECT_LE(need, b->width()) << b->objectName().toStdString();
     }
-    for (auto* g : form.findChildren<toolkit::ChoiceGroup*>()) {
+    for (auto* g : form.findChildren<controls::ChoiceGroup*>()) {
         EXPECT_LE(g->fontMetrics().horizontalAdvance(g->title()) + 16, g->width())
             << g->objectName().toStdString();
         for (int i = 0; i < g->count(); ++i) {
@@ -228,9 +228,9 @@ QStringList tabWalk(QWidget* start, int steps)
         QWidget* w = QApplication::focusWidget();
         if (!w)
             break;
-        toolkit::ChoiceGroup* group = nullptr;
+        controls::ChoiceGroup* group = nullptr;
         for (QWidget* up = w->parentWidget(); up && !group; up = up->parentWidget())
-            group = qobject_cast<toolkit::ChoiceGroup*>(up);
+            group = qobject_cast<controls::ChoiceGroup*>(up);
         names << (group ? group->objectName() : w->objectName());
         QTest::keyClick(w, Qt::Key_Tab);
     }
@@ -373,9 +373,9 @@ TEST_F(WindowTest, EveryMemoTakesTypedText)
 {
     registerCustomer();
     trigger(ui.menu.account);
-    for (const toolkit::Memo* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
+    for (const controls::Memo* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
         EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
-    for (const toolkit::Memo* memo : ui.adverts.descriptions())
+    for (const controls::Memo* memo : ui.adverts.descriptions())
         EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
     type(ui.account.summary, QStringLiteral("бележка"));
     EXPECT_TRUE(ui.account.summary->text().contains(QStringLiteral("бележка")));

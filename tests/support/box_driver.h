@@ -2,7 +2,7 @@
 
 // Acts on the program's modal box while it is open, for tests of the real
 // boxes.
-#include "toolkit/dialogs.h"
+#include "controls/dialogs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,7 +56,7 @@ private:
 
 // Opens a message box and then a question box, runs `act` on each while it
 // is open (`act` must close it), and checks that both opened.
-inline void openEachBox(toolkit::Dialogs& dialogs, const std::function<void(QMessageBox*)>& act)
+inline void openEachBox(controls::Dialogs& dialogs, const std::function<void(QMessageBox*)>& act)
 {
     {
         BoxDriver driver(act);

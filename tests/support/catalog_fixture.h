@@ -35,7 +35,7 @@ protected:
         ASSERT_EQ(visibleScreen(), QStringLiteral("catalog"));
     }
 
-    std::array<toolkit::ChoiceGroup*, 3> filters() const
+    std::array<controls::ChoiceGroup*, 3> filters() const
     {
         return {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange};
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The pictures of the toolkit's own tests, which know nothing of the shop's:
-// files of tests/toolkit/jpeg/fixtures (made by make-fixtures.sh there),
+// The pictures of the controls' own tests, which know nothing of the shop's:
+// files of tests/jpeg/fixtures (made by make-fixtures.sh there),
 // built into each test program that uses them as Qt resources under
 // :/fixtures.
 #include <QByteArray>

@@ -7,9 +7,9 @@
 // use. A name the window does not have, or a control of another type, throws
 // when the controls are looked up, which fails the test at once. Look them up
 // once all four screens are built (see waitForAllScreens).
-#include "toolkit/choice_group.h"
-#include "toolkit/memo.h"
-#include "toolkit/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/memo.h"
+#include "controls/picture_box.h"
 
 #include <QAction>
 #include <QFrame>
@@ -136,7 +136,7 @@ struct CustomerControls : ControlGroup {
     QLineEdit* phone = named("Edit6");
     QLineEdit* cardNumber = named("Edit7");
     QLineEdit* postBox = named("Edit8");
-    toolkit::Memo* summary = named("memo1");
+    controls::Memo* summary = named("memo1");
     QPushButton* enterButton = named("Button1");
     QPushButton* clearButton = named("Button2");
     QPushButton* catalogButton = named("Button7");
@@ -150,11 +150,11 @@ struct CustomerControls : ControlGroup {
 
 struct CatalogControls : ControlGroup {
     explicit CatalogControls(const QObject* window = nullptr) : ControlGroup(window) {}
-    toolkit::ChoiceGroup* hardDisk = named("RadioGroup1");
-    toolkit::ChoiceGroup* ram = named("RadioGroup2");
-    toolkit::ChoiceGroup* priceRange = named("RadioGroup3");
-    toolkit::ChoiceGroup* articles = named("RadioGroup4");
-    toolkit::Memo* description = named("Memo2");
+    controls::ChoiceGroup* hardDisk = named("RadioGroup1");
+    controls::ChoiceGroup* ram = named("RadioGroup2");
+    controls::ChoiceGroup* priceRange = named("RadioGroup3");
+    controls::ChoiceGroup* articles = named("RadioGroup4");
+    controls::Memo* description = named("Memo2");
     QPushButton* addButton = named("Button3");
     QPushButton* clearButton = named("Button4");
     QPushButton* accountButton = named("Button5");
@@ -164,23 +164,23 @@ struct CatalogControls : ControlGroup {
 struct AdvertsControls : ControlGroup {
     explicit AdvertsControls(const QObject* window = nullptr) : ControlGroup(window) {}
     QLabel* heading = named("Label9");
-    toolkit::PictureBox* picture1 = named("Image1");
-    toolkit::PictureBox* picture2 = named("Image2");
-    toolkit::ChoiceGroup* ruse = named("RadioGroup5");
-    toolkit::ChoiceGroup* varna = named("RadioGroup6");
-    toolkit::ChoiceGroup* sofia = named("RadioGroup7");
+    controls::PictureBox* picture1 = named("Image1");
+    controls::PictureBox* picture2 = named("Image2");
+    controls::ChoiceGroup* ruse = named("RadioGroup5");
+    controls::ChoiceGroup* varna = named("RadioGroup6");
+    controls::ChoiceGroup* sofia = named("RadioGroup7");
     // Each shop's description, named after the shop.
-    toolkit::Memo* vadar = named("Memo3");
-    toolkit::Memo* vavader = named("Memo4");
-    toolkit::Memo* sapunAndGaba = named("Memo5"); // "Сапун & Гъба"
-    toolkit::Memo* chistota = named("Memo6");     // "Чистота"
-    toolkit::Memo* pyana = named("Memo7");        // "Пяна"
-    toolkit::Memo* blyasak = named("memo8");      // "Блясък "
+    controls::Memo* vadar = named("Memo3");
+    controls::Memo* vavader = named("Memo4");
+    controls::Memo* sapunAndGaba = named("Memo5"); // "Сапун & Гъба"
+    controls::Memo* chistota = named("Memo6");     // "Чистота"
+    controls::Memo* pyana = named("Memo7");        // "Пяна"
+    controls::Memo* blyasak = named("memo8");      // "Блясък "
     QPushButton* registrationButton = named("Button12");
 
-    std::array<toolkit::ChoiceGroup*, 3> cities() const { return {ruse, varna, sofia}; }
+    std::array<controls::ChoiceGroup*, 3> cities() const { return {ruse, varna, sofia}; }
     // The six descriptions, Ruse's shops first, as the city groups list them.
-    std::array<toolkit::Memo*, 6> descriptions() const
+    std::array<controls::Memo*, 6> descriptions() const
     {
         return {vadar, vavader, sapunAndGaba, chistota, pyana, blyasak};
     }
@@ -190,7 +190,7 @@ struct AccountControls : ControlGroup {
     explicit AccountControls(const QObject* window = nullptr) : ControlGroup(window) {}
     QLabel* customerLabel = named("Label10");
     QLabel* purchasesLabel = named("Label11");
-    toolkit::Memo* summary = named("memo9");
+    controls::Memo* summary = named("memo9");
     QListWidget* purchases = named("ListBox1");
     QPushButton* billButton = named("Button8");
     QFrame* billFrame = named("Panel5");

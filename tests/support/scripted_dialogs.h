@@ -4,7 +4,7 @@
 // with what was on screen behind it, and questions take their answers from a
 // script. A question with no scripted answer fails the test at once (and
 // answers No) instead of waiting for a user.
-#include "toolkit/dialogs.h"
+#include "controls/dialogs.h"
 
 #include <deque>
 #include <functional>
@@ -19,7 +19,7 @@ struct BoxCall {
     QString screenBehind; // what the probe saw while the box was open
 };
 
-class ScriptedDialogs final : public toolkit::Dialogs {
+class ScriptedDialogs final : public controls::Dialogs {
 public:
     void message(const QString& text) override { record(BoxCall::Message, text); }
 

@@ -7,9 +7,9 @@
 #include "support/form_controls.h"
 #include "support/scripted_dialogs.h"
 #include "support/typing.h"
-#include "toolkit/choice_group.h"
-#include "toolkit/memo.h"
-#include "toolkit/picture_box.h"
+#include "controls/choice_group.h"
+#include "controls/memo.h"
+#include "controls/picture_box.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -77,7 +77,7 @@ protected:
             10000);
     }
 
-    void choose(toolkit::ChoiceGroup* group, int index)
+    void choose(controls::ChoiceGroup* group, int index)
     {
         QAbstractButton* b = group->button(index);
         ASSERT_NE(b, nullptr);
