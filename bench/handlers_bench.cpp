@@ -25,8 +25,8 @@
 #include "support/form_controls.h"
 #include "support/offscreen_app.h"
 #include "support/result_table.h"
+#include "support/window_bench.h"
 #include "controls/choice_group.h"
-#include "controls/dialogs.h"
 #include "controls/memo.h"
 
 #include <QAction>
@@ -48,7 +48,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,19 +56,8 @@
 
 namespace {
 
-// Boxes that answer at once: a message is noted, a question is answered No
-// (so that the exit commands leave the window open).
-class InstantDialogs final : public controls::Dialogs {
-public:
-    void message(const QString&) override { ++messages; }
-    bool question(const QString&) override
-    {
-        ++questions;
-        return false;
-    }
-    int messages = 0;
-    int questions = 0;
-};
+using bench::InstantDialogs;
+using bench::threadCpuSeconds;
 
 // Counts the paint events the widgets receive, to show that the paint
 // figures include painting.
@@ -191,13 +179,6 @@ struct Stats {
     std::vector<double> cpuUs; // CPU time of the GUI thread
     long long paints = 0;
 };
-
-double threadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 // Set by an action that finds its control off screen: a click the user could
 // not make is no figure.

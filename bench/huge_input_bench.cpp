@@ -23,10 +23,10 @@
 //   huge_input_bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N]
 #include "customer/customer_data.h"
 #include "support/offscreen_app.h"
+#include "support/window_bench.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/form_controls.h"
-#include "controls/dialogs.h"
 #include "controls/memo.h"
 
 #include <QAction>
@@ -46,21 +46,16 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr qsizetype kKilobyte = 1024;
+using bench::InstantDialogs;
+using bench::threadCpuSeconds;
 
-class InstantDialogs final : public controls::Dialogs {
-public:
-    void message(const QString&) override { ++messages; }
-    bool question(const QString&) override { return false; }
-    int messages = 0;
-};
+constexpr qsizetype kKilobyte = 1024;
 
 InstantDialogs* dialogs = nullptr;
 purchases::Ledger ledger;
@@ -77,13 +72,6 @@ void settle()
         QCoreApplication::sendEvent(form.get(), &request);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-}
-
-double threadCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
 QString fromUcs4(std::u32string_view text)
