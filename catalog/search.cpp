@@ -33,6 +33,7 @@ constexpr QStringView kListNotChanged = u"list not changed";
 //   - one of the two other no-match lines, written out;
 //   - "list not changed".
 using Row = std::array<QStringView, 1 + kPriceChoices>;
+// clang-format off
 constexpr std::array<Row, (1 + kHardDiskChoices) * (1 + kRamChoices)> kSearchTable = {{
     //  Хард диск / Рам памет       no price choice       " 0-100 лв"  "110-200 лв"  "210-300 лв"  "310-400 лв"
     /* no choice / no choice */ {u"list not changed",     u"1, 4",     u"2, 7",      u"3, 5",      u"6, 8"},
@@ -52,6 +53,7 @@ constexpr std::array<Row, (1 + kHardDiskChoices) * (1 + kRamChoices)> kSearchTab
     /* "120 ГБ"  / "256 мб"  */ {u"6, 1, 2",              u"1",        u"2",         u"NM",        u"NM"},
     /* "120 ГБ"  / "512 мб"  */ {u"2, 4",                 u"4",        u"2",         u"3",         u"NM"},
 }};
+// clang-format on
 
 // ---- The table's shape, checked by the compiler --------------------------------
 
