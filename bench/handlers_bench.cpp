@@ -22,7 +22,7 @@
 #include "catalog/search.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/form_controls.h"
+#include "support/window/form_controls.h"
 #include "support/offscreen_app.h"
 #include "support/result_table.h"
 #include "support/window_bench.h"

@@ -26,7 +26,7 @@
 #include "support/window_bench.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/form_controls.h"
+#include "support/window/form_controls.h"
 #include "controls/memo.h"
 
 #include <QAction>

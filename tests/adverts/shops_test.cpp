@@ -1,7 +1,7 @@
 // The shops model of the adverts screen, without a window.
 #include "adverts/shops.h"
 
-#include "support/shop_facts.h"
+#include "support/facts/shop_facts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "catalog/catalog.h"
 
 #include "support/qt_print.h"
-#include "support/catalog_facts.h"
+#include "support/facts/catalog_facts.h"
 
 #include <gtest/gtest.h>
 

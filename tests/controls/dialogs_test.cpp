@@ -1,6 +1,6 @@
 // The real message and question boxes, driven while they are open.
-#include "support/box_driver.h"
-#include "support/high_contrast_palette.h"
+#include "support/widgets/box_driver.h"
+#include "support/widgets/high_contrast_palette.h"
 #include "controls/dialogs.h"
 #include "desktop/enter_on_buttons.h"
 

@@ -2,7 +2,7 @@
 // and what it paints while a decode runs or when the picture cannot be decoded.
 #include "controls/picture_box.h"
 
-#include "support/fixture_pictures.h"
+#include "support/pictures/fixture_pictures.h"
 #include "jpeg/jpeg_decoder.h"
 
 #include <QPalette>

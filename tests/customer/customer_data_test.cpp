@@ -1,7 +1,7 @@
 // The customer summary and the card mask, without any window.
 #include "customer/customer_data.h"
 
-#include "support/customer_facts.h"
+#include "support/facts/customer_facts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The program's style: what it draws itself looks as Qt's would, and every
 // frame and indicator shows whatever the colour scheme, also after the
 // palette changes while the program runs.
-#include "support/high_contrast_palette.h"
+#include "support/widgets/high_contrast_palette.h"
 #include "desktop/application_font.h"
 #include "desktop/program_style.h"
 

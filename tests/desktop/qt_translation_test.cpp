@@ -1,6 +1,6 @@
 // Qt's own texts in Bulgarian: the editing menus of the text boxes speak the
 // interface's language whatever the locale, and the boxes keep their captions.
-#include "support/box_driver.h"
+#include "support/widgets/box_driver.h"
 #include "controls/dialogs.h"
 #include "controls/memo.h"
 #include "desktop/qt_translation.h"

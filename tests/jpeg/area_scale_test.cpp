@@ -1,6 +1,6 @@
 // The decoder's last step: the area average from libjpeg's DCT-scaled
 // picture to exactly the box.
-#include "support/fixture_pictures.h"
+#include "support/pictures/fixture_pictures.h"
 #include "jpeg/area_scale.h"
 #include "jpeg/jpeg_decoder.h"
 

@@ -1,8 +1,8 @@
 // The JPEG decoder: two pictures of the window's picture sizes at the sizes
 // the adverts screen draws them, colour and scaling quality, and clean refusal of everything
 // that is not a whole sequential three-component 8-bit JPEG.
-#include "support/fixture_pictures.h"
-#include "support/jpeg_markers.h"
+#include "support/pictures/fixture_pictures.h"
+#include "support/pictures/jpeg_markers.h"
 #include "jpeg/jpeg_decoder.h"
 #include "jpeg/jpeg_decoder_options.h"
 

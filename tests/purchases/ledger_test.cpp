@@ -4,8 +4,8 @@
 #include "catalog/catalog.h"
 
 #include "support/qt_print.h"
-#include "support/catalog_facts.h"
-#include "support/purchase_facts.h"
+#include "support/facts/catalog_facts.h"
+#include "support/facts/purchase_facts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What a keyboard or screen reader user meets: names, roles and keys.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include "controls/picture_box.h"
 

@@ -1,8 +1,8 @@
 // The adverts screen, driven through the window: the shops of the three city
 // groups, one description at a time, and the two pictures beside them.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
-#include "support/shop_facts.h"
+#include "support/facts/shop_facts.h"
 
 #include "adverts/pictures.h"
 #include "jpeg/jpeg_decoder.h"

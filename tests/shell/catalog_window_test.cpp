@@ -1,8 +1,8 @@
 // The catalog screen driven as the user drives it: real clicks on the filter
 // and article radio buttons, the search, the clear button, the keyboard.
-#include "support/catalog_fixture.h"
+#include "support/window/catalog_fixture.h"
 
-#include "support/catalog_facts.h"
+#include "support/facts/catalog_facts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Entering and clearing the customer data from every place that can.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
-#include "support/customer_facts.h"
-#include "support/message_facts.h"
+#include "support/facts/customer_facts.h"
+#include "support/facts/message_facts.h"
 
 namespace {
 

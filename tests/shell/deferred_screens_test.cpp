@@ -2,9 +2,9 @@
 // first frame is drawn, or at once when a command needs them.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/form_controls.h"
-#include "support/message_facts.h"
-#include "support/scripted_dialogs.h"
+#include "support/window/form_controls.h"
+#include "support/facts/message_facts.h"
+#include "support/window/scripted_dialogs.h"
 
 #include <QAccessible>
 #include <QTest>

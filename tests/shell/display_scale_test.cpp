@@ -1,5 +1,5 @@
 // The window at any display scale: run by CTest at scale factors 1, 1.5 and 2.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include "controls/picture_box.h"
 

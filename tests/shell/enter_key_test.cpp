@@ -1,6 +1,6 @@
 // Return and keypad Enter on a focused push button of the window press it,
 // as Space does; the keys are sent to the window as the platform sends them.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include <functional>
 

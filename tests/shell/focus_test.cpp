@@ -1,6 +1,6 @@
 // Where the keyboard focus goes when the screen changes, and what the screens
 // are called for a screen reader.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include <QAccessible>
 

@@ -1,7 +1,7 @@
 // Screen switching and the registration gate.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
-#include "support/message_facts.h"
+#include "support/facts/message_facts.h"
 
 namespace {
 

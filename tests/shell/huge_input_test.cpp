@@ -1,10 +1,10 @@
 // Huge and odd customer data: a megabyte in the fields, control characters,
 // right-to-left text and emoji go into the summary as typed (the card number
 // masked) and from there into the account screen's copy.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include "customer/customer_data.h"
-#include "support/customer_facts.h"
+#include "support/facts/customer_facts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The purchases driven through the window: "Добави " on the catalog screen,
 // the purchase list, "Изходна сметка" and "Върни покупки" on the account
 // screen.
-#include "support/catalog_fixture.h"
+#include "support/window/catalog_fixture.h"
 
-#include "support/purchase_facts.h"
+#include "support/facts/purchase_facts.h"
 
 #include <QLabel>
 

@@ -5,8 +5,8 @@
 // what this window loaded.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/form_controls.h"
-#include "support/scripted_dialogs.h"
+#include "support/window/form_controls.h"
+#include "support/window/scripted_dialogs.h"
 #include "controls/picture_box.h"
 #include "desktop/program_style.h"
 

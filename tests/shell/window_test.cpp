@@ -1,9 +1,9 @@
 // The main window as built from its design: start state, layout, captions,
 // tab order, menus and exit.
-#include "support/window_fixture.h"
+#include "support/window/window_fixture.h"
 
-#include "support/design_facts.h"
-#include "support/message_facts.h"
+#include "support/facts/design_facts.h"
+#include "support/facts/message_facts.h"
 #include "controls/picture_box.h"
 
 #include <QContextMenuEvent>

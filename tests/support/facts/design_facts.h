@@ -5,8 +5,8 @@
 // whether it is visible at start; and the items of every choice group. Tests
 // read the built window back and compare it with this table, never with the
 // table the program builds the window from.
-#include "support/catalog_facts.h"
-#include "support/shop_facts.h"
+#include "support/facts/catalog_facts.h"
+#include "support/facts/shop_facts.h"
 
 #include <QString>
 #include <QStringList>

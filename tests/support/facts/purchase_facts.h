@@ -3,7 +3,7 @@
 // The purchase entries as the shop wrote them down: what one purchase of each
 // computer adds to the purchase list and to the total. Tests compare the
 // program with this table and never with the program's own.
-#include "support/catalog_facts.h"
+#include "support/facts/catalog_facts.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // out here line by line. Tests compare the program with these tables and
 // never with the program's own, so that a slip in a table of the program
 // fails a test instead of being copied into its expectation.
-#include "support/choice_group_facts.h"
+#include "support/facts/choice_group_facts.h"
 
 #include <QString>
 #include <QStringList>

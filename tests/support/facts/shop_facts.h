@@ -3,7 +3,7 @@
 // The shops of the adverts screen as the shop wrote them down: the three city
 // groups with their items, and every line of each shop's description, blanks
 // and all. Tests compare the program with these and never with its own table.
-#include "support/choice_group_facts.h"
+#include "support/facts/choice_group_facts.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 // user actions the window tests are written in.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/form_controls.h"
-#include "support/scripted_dialogs.h"
+#include "support/window/form_controls.h"
+#include "support/window/scripted_dialogs.h"
 #include "support/typing.h"
 #include "controls/choice_group.h"
 #include "controls/memo.h"

@@ -2,7 +2,7 @@
 
 // The window opened on the catalog screen with a registered customer, and
 // the filter settings reached with real clicks.
-#include "window_fixture.h"
+#include "support/window/window_fixture.h"
 
 #include <array>
 #include <string>
