@@ -1,11 +1,9 @@
 // Work that waits for a window's first frame: it runs once, after the
 // window's first paint, never before the window is shown, and not at all for
-// a window deleted before; a hidden widget moves in its parent's stacking
-// order without a paint of the parent.
+// a window deleted before.
 #include "desktop/first_frame.h"
-#include "desktop/stacking.h"
+#include "paint_counter.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -14,20 +12,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter final : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 TEST(FirstFrameCall, RunsOnceAfterTheFirstPaint)
 {
@@ -70,43 +54,6 @@ TEST(FirstFrameCall, NothingRunsForAWindowDeletedFirst)
     window.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 0);
-}
-
-// Three labels in a shown parent; the last, hidden, goes under the first,
-// quietly and, to show that the wait would see a paint, as Qt's own
-// stackUnder() puts it.
-TEST(QuietStacking, AHiddenWidgetMovesWithoutAPaintAndKeepsItsPlace)
-{
-    const struct {
-        const char* how;
-        void (*stackUnder)(QWidget* widget, QWidget* sibling);
-        bool paints;
-    } cases[] = {
-        {"quietly", desktop::stackUnderQuietly, false},
-        {"by QWidget::stackUnder", [](QWidget* w, QWidget* sibling) { w->stackUnder(sibling); }, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.how);
-        QWidget parent;
-        parent.resize(200, 200);
-        auto* first = new QLabel(QStringLiteral("Русе"), &parent);
-        auto* second = new QLabel(QStringLiteral("Варна"), &parent);
-        parent.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        auto* late = new QLabel(QStringLiteral("София"), &parent);
-        late->setGeometry(10, 20, 100, 30);
-        late->hide();
-        QCoreApplication::processEvents();
-
-        PaintCounter counter;
-        parent.installEventFilter(&counter);
-        c.stackUnder(late, first);
-        QCoreApplication::processEvents();
-
-        EXPECT_EQ(counter.paints > 0, c.paints) << counter.paints << " paints";
-        EXPECT_EQ(parent.children(), (QObjectList{late, first, second}));
-        EXPECT_EQ(late->geometry(), QRect(10, 20, 100, 30));
-    }
 }
 
 } // namespace
