@@ -21,7 +21,9 @@ QAccessible::Role accessibleRole(QWidget* w)
     return iface ? iface->role() : QAccessible::NoRole;
 }
 
-TEST_F(WindowTest, EveryOperableControlHasARoleAndAName)
+using AccessibilityTest = WindowTest;
+
+TEST_F(AccessibilityTest, EveryOperableControlHasARoleAndAName)
 {
     QList<QWidget*> operable;
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -41,7 +43,7 @@ TEST_F(WindowTest, EveryOperableControlHasARoleAndAName)
     }
 }
 
-TEST_F(WindowTest, LabelsNameTheirControls)
+TEST_F(AccessibilityTest, LabelsNameTheirControls)
 {
     EXPECT_EQ(accessibleName(ui.customer.firstName), QStringLiteral("Име"));
     EXPECT_EQ(accessibleName(ui.customer.cardNumber), QStringLiteral("Номер на кредитна карта"));
@@ -50,21 +52,21 @@ TEST_F(WindowTest, LabelsNameTheirControls)
     EXPECT_EQ(accessibleName(ui.account.purchases), QStringLiteral("Покупки"));
 }
 
-TEST_F(WindowTest, AdvertMemosNameTheirShop)
+TEST_F(AccessibilityTest, AdvertMemosNameTheirShop)
 {
     EXPECT_EQ(accessibleName(ui.adverts.vadar), QStringLiteral("Описание на магазин Vadar"));
     EXPECT_EQ(accessibleName(ui.adverts.sapunAndGaba), QStringLiteral("Описание на магазин Сапун & Гъба"));
     EXPECT_EQ(accessibleName(ui.adverts.blyasak), QStringLiteral("Описание на магазин Блясък"));
 }
 
-TEST_F(WindowTest, ChoiceItemsAreRadioButtonsNamedByTheirText)
+TEST_F(AccessibilityTest, ChoiceItemsAreRadioButtonsNamedByTheirText)
 {
     EXPECT_EQ(accessibleRole(ui.catalog.articles->button(0)), QAccessible::RadioButton);
     EXPECT_EQ(accessibleName(ui.catalog.articles->button(0)), QStringLiteral("Компютър 1"));
     EXPECT_EQ(accessibleName(ui.adverts.ruse), QStringLiteral("Русе"));
 }
 
-TEST_F(WindowTest, ArrowKeysChooseLikeAMouseClick)
+TEST_F(AccessibilityTest, ArrowKeysChooseLikeAMouseClick)
 {
     ui.adverts.ruse->button(0)->setFocus();
     QTest::keyClick(ui.adverts.ruse->button(0), Qt::Key_Space);

@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
                                                       false}),
                          placeName<EntryPlace>);
 
-TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
+using CustomerEntryTest = WindowTest;
+
+TEST_F(CustomerEntryTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
 {
     registerCustomer();
     const QStringList summary = ui.customer.summary->lines();
@@ -89,7 +91,7 @@ TEST_F(WindowTest, EnteringTwiceReportsTheNowEmptyFieldsAndKeepsTheSummary)
     EXPECT_EQ(ui.customer.summary->lines(), summary);
 }
 
-TEST_F(WindowTest, ASecondCustomerReplacesEveryLineOfTheFirst)
+TEST_F(CustomerEntryTest, ASecondCustomerReplacesEveryLineOfTheFirst)
 {
     registerCustomer();
     const QStringList first = ui.customer.summary->lines();
@@ -108,7 +110,7 @@ TEST_F(WindowTest, ASecondCustomerReplacesEveryLineOfTheFirst)
     EXPECT_FALSE(ui.customer.summary->text().contains(QStringLiteral("бележка")));
 }
 
-TEST_F(WindowTest, TheFullCardNumberCannotBeBroughtBack)
+TEST_F(CustomerEntryTest, TheFullCardNumberCannotBeBroughtBack)
 {
     trigger(ui.menu.enterCustomer);
     typeCustomer();

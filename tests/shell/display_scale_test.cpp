@@ -14,7 +14,9 @@ QSize devicePixels(QWidget* w)
                  static_cast<int>(std::ceil(w->height() * dpr)));
 }
 
-TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
+using DisplayScaleTest = WindowTest;
+
+TEST_F(DisplayScaleTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
 {
     ASSERT_TRUE(picturesDecoded());
     for (auto* box : {ui.adverts.picture1, ui.adverts.picture2}) {
@@ -25,7 +27,7 @@ TEST_F(WindowTest, PicturesAreDecodedForTheDevicePixelsOfTheirBox)
     }
 }
 
-TEST_F(WindowTest, LayoutIsTheSameInLogicalPixelsAtAnyScale)
+TEST_F(DisplayScaleTest, LayoutIsTheSameInLogicalPixelsAtAnyScale)
 {
     EXPECT_EQ(ui.screens.adverts->geometry(), QRect(8, 8, 841, 521));
     EXPECT_EQ(ui.adverts.picture1->geometry(), QRect(600, 24, 233, 169));

@@ -35,7 +35,7 @@ const Navigation kNavigations[] = {
      &kMissingData},
 };
 
-class GateTest : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
+class GateCommand : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
 protected:
     // A registered customer who has bought "Компютър 2".
     void registerAndBuy()
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_P(GateTest, LeadsToItsScreenOrIsRefused)
+TEST_P(GateCommand, LeadsToItsScreenOrIsRefused)
 {
     const auto& [nav, registered] = GetParam();
     const bool refused = nav.refusal && !registered;
@@ -119,11 +119,13 @@ std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, b
         + (std::get<1>(info.param) ? "_registered" : "_unregistered");
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCommands, GateTest,
+INSTANTIATE_TEST_SUITE_P(AllCommands, GateCommand,
                          ::testing::Combine(::testing::ValuesIn(kNavigations), ::testing::Bool()),
                          gateCaseName);
 
-TEST_F(WindowTest, AtStartTheAccountIsRefusedAndItsSummaryStaysEmpty)
+using GateTest = WindowTest;
+
+TEST_F(GateTest, AtStartTheAccountIsRefusedAndItsSummaryStaysEmpty)
 {
     showOnly(ui.screens.customer);
     typeCustomer(); // typed, not entered
@@ -139,7 +141,7 @@ TEST_F(WindowTest, AtStartTheAccountIsRefusedAndItsSummaryStaysEmpty)
     EXPECT_EQ(editTexts(), typed);
 }
 
-TEST_F(WindowTest, AccountSummaryFollowsOnlyTheNextGatedMoveToIt)
+TEST_F(GateTest, AccountSummaryFollowsOnlyTheNextGatedMoveToIt)
 {
     registerCustomer();
     trigger(ui.menu.account);
@@ -158,7 +160,7 @@ TEST_F(WindowTest, AccountSummaryFollowsOnlyTheNextGatedMoveToIt)
     EXPECT_EQ(ui.account.summary->lines(), ui.customer.summary->lines());
 }
 
-TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
+TEST_F(GateTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
 {
     registerCustomer();
     trigger(ui.menu.account);
@@ -178,7 +180,7 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnCatalogRefusesTheNextMove)
     EXPECT_EQ(editTexts(), typed);
 }
 
-TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
+TEST_F(GateTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
 {
     registerCustomer();
     trigger(ui.menu.account);
@@ -191,7 +193,7 @@ TEST_F(WindowTest, ClearingTheCustomerWhileOnTheAccountRefusesTheCatalog)
     EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
 }
 
-TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
+TEST_F(GateTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
 {
     trigger(ui.menu.enterCustomer);
     type(ui.customer.summary, QStringLiteral(" "));
@@ -202,7 +204,7 @@ TEST_F(WindowTest, AnyTextTypedIntoTheCustomerSummaryOpensTheGate)
     EXPECT_EQ(ui.account.summary->text(), QStringLiteral(" "));
 }
 
-TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
+TEST_F(GateTest, AHandTypedLineBreakAloneCounts)
 {
     ui.customer.summary->setFocus();
     QTest::keyClick(ui.customer.summary, Qt::Key_Return);
@@ -212,7 +214,7 @@ TEST_F(WindowTest, AHandTypedLineBreakAloneCounts)
     EXPECT_FALSE(form.isRegistered());
 }
 
-TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
+TEST_F(GateTest, MenuCommandsWorkFromEveryScreen)
 {
     registerCustomer();
     const std::pair<QAction*, const char*> moves[] = {
@@ -232,7 +234,7 @@ TEST_F(WindowTest, MenuCommandsWorkFromEveryScreen)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-TEST_F(WindowTest, SwitchingScreensResetsNothing)
+TEST_F(GateTest, SwitchingScreensResetsNothing)
 {
     choose(ui.adverts.sofia, 1);
     registerCustomer();
@@ -246,7 +248,7 @@ TEST_F(WindowTest, SwitchingScreensResetsNothing)
 }
 
 // The typical run of a customer: registration, catalog, account and exit.
-TEST_F(WindowTest, TypicalRun)
+TEST_F(GateTest, TypicalRun)
 {
     click(ui.adverts.registrationButton);
     EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));

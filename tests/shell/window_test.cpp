@@ -17,7 +17,9 @@ namespace {
 
 QString utf8(const char* s) { return QString::fromUtf8(s); }
 
-TEST_F(WindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, StartsOnTheAdvertsScreenWithEverythingEmpty)
 {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(visibleScreen(), QStringLiteral("adverts"));
@@ -83,7 +85,7 @@ std::optional<QString> captionOf(QWidget* w)
     return std::nullopt;
 }
 
-TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
+TEST_F(MainWindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
 {
     for (const facts::Control& c : facts::windowControls()) {
         SCOPED_TRACE(c.name);
@@ -110,7 +112,7 @@ TEST_F(WindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
 // controls of each screen stand among their siblings in the order they are
 // created in: the order in which they overlap and assistive technology meets
 // them.
-TEST_F(WindowTest, EachScreenHoldsOnlyItsDesignedControlsInCreationOrder)
+TEST_F(MainWindowTest, EachScreenHoldsOnlyItsDesignedControlsInCreationOrder)
 {
     for (const char* screen : {"Form1", "Panel1", "Panel2", "Panel3", "Panel4", "Panel5"}) {
         SCOPED_TRACE(screen);
@@ -137,7 +139,7 @@ QString shownText(const QAbstractButton* b)
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
-TEST_F(WindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
+TEST_F(MainWindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
 {
     for (const facts::GroupItems& g : facts::choiceGroupItems()) {
         SCOPED_TRACE(g.group);
@@ -150,7 +152,7 @@ TEST_F(WindowTest, EveryChoiceGroupHoldsItsItemsInOrder)
     }
 }
 
-TEST_F(WindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
+TEST_F(MainWindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
 {
     const auto descriptions = ui.adverts.descriptions();
     ASSERT_EQ(descriptions.size(), facts::shopAdverts().size());
@@ -160,7 +162,7 @@ TEST_F(WindowTest, TheAdvertMemosHoldTheirShopsLinesAndTheOtherMemosNothing)
         EXPECT_EQ(memo->text(), QString()) << memo->objectName().toStdString();
 }
 
-TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
+TEST_F(MainWindowTest, ResizingTheWindowMovesNoControl)
 {
     const QRect before = ui.adverts.registrationButton->geometry();
     const QSize larger = form.size() + QSize(200, 100);
@@ -173,7 +175,7 @@ TEST_F(WindowTest, ResizingTheWindowMovesNoControl)
 
 // Clipped Bulgarian text is a real fault: every caption and item must fit
 // its control in the window's font.
-TEST_F(WindowTest, EveryCaptionFitsItsControl)
+TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
 {
     // Each screen is laid out when it is first shown, as the user sees it.
     for (QFrame* screen : {ui.screens.customer, ui.screens.catalog, ui.screens.account, ui.screens.adverts})
@@ -204,7 +206,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl)
     }
 }
 
-TEST_F(WindowTest, EachEditBoxIsNamedByItsLabel)
+TEST_F(MainWindowTest, EachEditBoxIsNamedByItsLabel)
 {
     const std::pair<QLabel*, QWidget*> pairs[] = {
         {ui.customer.firstNameLabel, ui.customer.firstName},
@@ -237,7 +239,7 @@ QStringList tabWalk(QWidget* start, int steps)
     return names;
 }
 
-TEST_F(WindowTest, TabWalksEachScreenInItsOrderAndWraps)
+TEST_F(MainWindowTest, TabWalksEachScreenInItsOrderAndWraps)
 {
     registerCustomer();
     auto names = [](std::initializer_list<const char*> list) {
@@ -263,7 +265,7 @@ TEST_F(WindowTest, TabWalksEachScreenInItsOrderAndWraps)
               names({"RadioGroup6", "RadioGroup5", "RadioGroup7", "Button12", "RadioGroup6"}));
 }
 
-TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
+TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
 {
     QStringList bar;
     for (QAction* a : ui.menu.bar->actions())
@@ -287,7 +289,7 @@ TEST_F(WindowTest, MenusHoldTheirCommandsInOrder)
 
 // No menu item has a shortcut key or a check mark, and none is ever disabled
 // or hidden: at start, on every screen, registered or not.
-TEST_F(WindowTest, MenuItemsHaveNoShortcutNorCheckMarkAndStayEnabledAndVisible)
+TEST_F(MainWindowTest, MenuItemsHaveNoShortcutNorCheckMarkAndStayEnabledAndVisible)
 {
     const QAction* const items[] = {
         ui.menu.start->menuAction(), ui.menu.adverts, ui.menu.enterCustomer, ui.menu.clearCustomer,
@@ -318,7 +320,7 @@ TEST_F(WindowTest, MenuItemsHaveNoShortcutNorCheckMarkAndStayEnabledAndVisible)
     expectPlainItems("after clearing the customer");
 }
 
-TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
+TEST_F(MainWindowTest, RightClickOnTheWindowOpensItsContextMenu)
 {
     const QPoint at(20, 500);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, ui.screens.adverts->mapToGlobal(at));
@@ -331,7 +333,7 @@ TEST_F(WindowTest, RightClickOnTheWindowOpensItsContextMenu)
 
 // The purchase list: one line selectable at a time, lines in the order they
 // were added, each line 13 pixels high.
-TEST_F(WindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLines)
+TEST_F(MainWindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLines)
 {
     registerCustomer();
     buyArticle(1); // "Компютър 2": nine lines, which sorting would reorder
@@ -369,7 +371,7 @@ TEST_F(WindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLines)
 }
 
 // Every memo is editable, the account's copy of the summary included.
-TEST_F(WindowTest, EveryMemoTakesTypedText)
+TEST_F(MainWindowTest, EveryMemoTakesTypedText)
 {
     registerCustomer();
     trigger(ui.menu.account);
@@ -449,7 +451,7 @@ TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::ValuesIn(kExitPlaces),
                          [](const ::testing::TestParamInfo<ExitPlace>& p) { return std::string(p.param.name); });
 
-TEST_F(WindowTest, TheCloseButtonEndsWithoutAQuestion)
+TEST_F(MainWindowTest, TheCloseButtonEndsWithoutAQuestion)
 {
     registerCustomer();
     form.close();
