@@ -62,9 +62,9 @@ protected:
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex())
                          + u" checked "_s + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(ui.catalog.articles->items()));
-        parts << u"shown "_s + QString::fromStdString(show(shownItems(ui.catalog.articles)));
-        parts << u"Memo2 "_s + QString::fromStdString(show(ui.catalog.description->lines()));
+        parts << u"items "_s + QString::fromStdString(printed(ui.catalog.articles->items()));
+        parts << u"shown "_s + QString::fromStdString(printed(shownItems(ui.catalog.articles)));
+        parts << u"Memo2 "_s + QString::fromStdString(printed(ui.catalog.description->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -72,8 +72,8 @@ protected:
     // The article list in its start state: the eight names, nothing chosen.
     void expectFullListWithNothingChosen()
     {
-        EXPECT_EQ(show(ui.catalog.articles->items()), show(facts::articleNames()));
-        EXPECT_EQ(show(shownItems(ui.catalog.articles)), show(facts::articleNames()));
+        EXPECT_EQ(ui.catalog.articles->items(), facts::articleNames());
+        EXPECT_EQ(shownItems(ui.catalog.articles), facts::articleNames());
         for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
@@ -86,7 +86,7 @@ protected:
         const QString text = ui.catalog.articles->itemText(index);
         const int number = facts::articleNumberNamed(text);
         ASSERT_NE(number, 0) << text.toStdString() << " is no article";
-        EXPECT_EQ(show(ui.catalog.description->lines()), show(facts::description(number, index)));
+        EXPECT_EQ(ui.catalog.description->lines(), facts::description(number, index));
     }
 };
 
@@ -113,8 +113,8 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                 const bool allNone = hardDisk < 0 && ram < 0 && price < 0;
                 ASSERT_EQ(cell.has_value(), !allNone);
                 const QStringList expected = cell ? *cell : before;
-                EXPECT_EQ(show(ui.catalog.articles->items()), show(expected));
-                EXPECT_EQ(show(shownItems(ui.catalog.articles)), show(expected));
+                EXPECT_EQ(ui.catalog.articles->items(), expected);
+                EXPECT_EQ(shownItems(ui.catalog.articles), expected);
                 // Only the list with no filter at all keeps its chosen item.
                 const int chosen = allNone ? 0 : -1;
                 EXPECT_EQ(ui.catalog.articles->itemIndex(), chosen);
@@ -147,7 +147,7 @@ TEST_F(CatalogWindow, EveryFilterCombinationSearchesItsCellAndEveryLineShowsItsD
                 // The same search once more gives the same list again, with
                 // nothing chosen after a rewrite.
                 click(ui.catalog.searchButton);
-                EXPECT_EQ(show(ui.catalog.articles->items()), show(expected));
+                EXPECT_EQ(ui.catalog.articles->items(), expected);
                 if (!allNone) {
                     EXPECT_EQ(ui.catalog.articles->itemIndex(), -1);
                 }
@@ -173,25 +173,25 @@ TEST_F(CatalogWindow, TheUnusualFirstLinesAreExact)
     setFilters(1, 1, 2);
     click(ui.catalog.searchButton);
     choose(ui.catalog.articles, 0);
-    EXPECT_EQ(show(ui.catalog.description->lines()),
-              show({u"Много добър артикул"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
-                    u"На цената от 270 лв"_s}));
+    EXPECT_EQ(ui.catalog.description->lines(),
+              (QStringList{u"Много добър артикул"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
+                           u"На цената от 270 лв"_s}));
 
     // "40 Гб" alone: "Компютър 1", "Компютър 3", "Компютър 4", "Компютър 7".
     setFilters(0, -1, -1);
     click(ui.catalog.searchButton);
     choose(ui.catalog.articles, 3);
     EXPECT_EQ(ui.catalog.articles->itemText(3), u"Компютър 7"_s);
-    EXPECT_EQ(show(ui.catalog.description->lines()),
-              show({u"Много добър артикул"_s, u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s,
-                    u"На цената от 120 лв"_s}));
+    EXPECT_EQ(ui.catalog.description->lines(),
+              (QStringList{u"Много добър артикул"_s, u"40 гб "_s, u"или 80 гб "_s, u"с рам 128"_s,
+                           u"На цената от 120 лв"_s}));
 
     // The full list: "Компютър 5" fifth is a "Компютър" like the others.
     click(ui.catalog.clearButton);
     choose(ui.catalog.articles, 4);
-    EXPECT_EQ(show(ui.catalog.description->lines()),
-              show({u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
-                    u"На цената от 270 лв"_s}));
+    EXPECT_EQ(ui.catalog.description->lines(),
+              (QStringList{u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
+                           u"На цената от 270 лв"_s}));
 }
 
 TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
@@ -221,7 +221,7 @@ TEST_F(CatalogWindow, ClearFromADirtyStateRestoresTheStartAndLeavesPurchases)
     EXPECT_TRUE(ui.catalog.description->isEmpty());
     EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
     EXPECT_EQ(ledger.total(), total);
-    EXPECT_EQ(show(purchaseLines()), show(purchases));
+    EXPECT_EQ(purchaseLines(), purchases);
     EXPECT_EQ(ui.account.bill->text(), bill);
     EXPECT_EQ(ui.customer.summary->lines(), summary);
     EXPECT_TRUE(dialogs.calls.empty());
@@ -256,7 +256,7 @@ TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
 
         click(ui.catalog.searchButton);
         EXPECT_TRUE(ui.catalog.description->isEmpty());
-        EXPECT_EQ(show(ui.catalog.articles->items()), show(facts::articleNames()));
+        EXPECT_EQ(ui.catalog.articles->items(), facts::articleNames());
         EXPECT_EQ(ui.catalog.articles->itemIndex(), 2);
         EXPECT_EQ(checkedButtons(ui.catalog.articles), std::vector<int>{2});
 

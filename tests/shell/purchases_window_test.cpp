@@ -37,8 +37,8 @@ protected:
             parts << g->objectName() + u" chosen "_s + QString::number(g->itemIndex()) + u" "_s
                          + checked;
         }
-        parts << u"items "_s + QString::fromStdString(show(ui.catalog.articles->items()));
-        parts << u"Memo2 "_s + QString::fromStdString(show(ui.catalog.description->lines()));
+        parts << u"items "_s + QString::fromStdString(printed(ui.catalog.articles->items()));
+        parts << u"Memo2 "_s + QString::fromStdString(printed(ui.catalog.description->lines()));
         parts << u"screen "_s + visibleScreen();
         return parts.join(QLatin1Char('\n')).toStdString();
     }
@@ -47,7 +47,7 @@ protected:
     std::string purchasesState() const
     {
         return "total " + std::to_string(ledger.total()) + "\nbill \""
-               + ui.account.bill->text().toStdString() + "\"\nlist " + show(purchaseLines());
+               + ui.account.bill->text().toStdString() + "\"\nlist " + printed(purchaseLines());
     }
 
     void showBill()
@@ -84,7 +84,7 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
         u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
         u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
     };
-    EXPECT_EQ(show(purchaseLines()), show(computer2));
+    EXPECT_EQ(purchaseLines(), computer2);
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(catalogScreen(), catalogBefore);
     EXPECT_TRUE(ui.account.bill->text().isEmpty());
@@ -102,7 +102,7 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     click(ui.catalog.accountButton);
     const QStringList list = purchaseLines();
     ASSERT_EQ(list.size(), 18);
-    EXPECT_EQ(show(list.mid(0, 9)), show(computer2));
+    EXPECT_EQ(list.mid(0, 9), computer2);
     EXPECT_EQ(list[9], u"*****************"_s);
     EXPECT_EQ(list[10], u"Компютър 4"_s);
     EXPECT_EQ(list[17], u"На цената от 70 лв"_s);
@@ -142,7 +142,7 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
                     EXPECT_EQ(catalogScreen(), catalogBefore);
                     if (number == 0) { // a no-match line
                         EXPECT_EQ(ledger.total(), totalBefore);
-                        EXPECT_EQ(show(purchaseLines()), show(expectedList));
+                        EXPECT_EQ(purchaseLines(), expectedList);
                         continue;
                     }
                     added.insert({number, i});
@@ -153,8 +153,8 @@ TEST_F(PurchasesWindow, EveryArticleAtEveryPositionAddsItsOwnEntry)
                     // praised only for "Компютър 5" first in the list.
                     const QStringList all = purchaseLines();
                     ASSERT_GE(all.size(), expectedList.size());
-                    EXPECT_EQ(show(all.mid(0, expectedList.size())), show(expectedList));
-                    EXPECT_EQ(show(all.mid(expectedList.size())), show(facts::entry(number, i)));
+                    EXPECT_EQ(all.mid(0, expectedList.size()), expectedList);
+                    EXPECT_EQ(all.mid(expectedList.size()), facts::entry(number, i));
 
                     expectedList = all;
                     expectedTotal += amount;
@@ -178,7 +178,7 @@ TEST_F(PurchasesWindow, TheSameArticleTwiceGivesTwoEqualEntries)
     click(ui.catalog.addButton);
     const QStringList list = purchaseLines();
     ASSERT_EQ(list.size(), 16);
-    EXPECT_EQ(show(list.mid(0, 8)), show(list.mid(8)));
+    EXPECT_EQ(list.mid(0, 8), list.mid(8));
     EXPECT_EQ(list[1], u"Компютър 8"_s);
     EXPECT_EQ(ledger.total(), 780);
 }

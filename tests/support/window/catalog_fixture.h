@@ -2,20 +2,11 @@
 
 // The window opened on the catalog screen with a registered customer, and
 // the filter settings reached with real clicks.
+#include "support/qt_print.h"
 #include "support/window/window_fixture.h"
 
 #include <array>
 #include <string>
-
-// A readable form of a line list for comparisons: every line quoted, so that
-// a trailing blank shows in a failure message.
-inline std::string show(const QStringList& lines)
-{
-    QString out;
-    for (const QString& line : lines)
-        out += QLatin1Char('"') + line + QStringLiteral("\" ");
-    return out.toStdString();
-}
 
 inline std::string describeFilters(int hardDisk, int ram, int price)
 {
