@@ -86,20 +86,6 @@ std::string firstDifference(const QString& actual, const QString& expected)
         .toStdString();
 }
 
-// The summary lines for these fields: each as typed, except the card number
-// (the seventh field), of which every character but the last four is an
-// asterisk.
-QStringList expectedSummary(const customer::Fields& fields)
-{
-    const QString& card = fields[6];
-    const QList<uint> characters = card.toUcs4();
-    const qsizetype hidden = std::max<qsizetype>(characters.size() - 4, 0);
-    const QString masked = QString(hidden, QLatin1Char('*'))
-                           + QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + hidden,
-                                               characters.size() - hidden);
-    return facts::summary(QStringList(fields.begin(), fields.end()), masked);
-}
-
 class HugeInput : public WindowTest {
 protected:
     // Puts `values` into the eight fields, each followed by `typed`: the user
@@ -124,14 +110,15 @@ protected:
         return fields;
     }
 
-    // Enters the fields, checks the summary, moves to the account screen and
-    // checks the copy there.
-    void enterAndCopy(const customer::Fields& fields)
+    // Enters the fields, checks the summary (each field as typed, the card
+    // written as `maskedCard`), moves to the account screen and checks the
+    // copy there.
+    void enterAndCopy(const customer::Fields& fields, const QString& maskedCard)
     {
         click(ui.customer.enterButton);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
-        const QString summary = asShown(expectedSummary(fields));
+        const QString summary = asShown(facts::summary(QStringList(fields.begin(), fields.end()), maskedCard));
         EXPECT_TRUE(shownText(ui.customer.summary) == summary)
             << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
         ASSERT_TRUE(form.isRegistered());
@@ -159,17 +146,18 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
 
     const customer::Fields fields = fill(values, QStringLiteral(" край\U0001F642"));
     ASSERT_FALSE(HasFailure()) << "the fields do not hold what was put into them";
-    enterAndCopy(fields);
+    // Every character but the last four (the typed "рай" and the emoji)
+    // masked: the card and the typed blank and "к".
+    const QString maskedCard = QString(card.size() + 2, QLatin1Char('*')) + QStringLiteral("рай\U0001F642");
+    enterAndCopy(fields, maskedCard);
 
-    // The card line as the memo holds it: every character but the last four
-    // (the typed "рай" and the emoji) masked.
+    // The card line as the memo holds it.
     const QStringList shown = shownText(ui.customer.summary).split(QLatin1Char('\n'));
     ASSERT_EQ(shown.size(), 10);
     const QString prefix = QStringLiteral("Номер на кредитна карта: ");
     ASSERT_TRUE(shown[8].startsWith(prefix));
     const QString masked = shown[8].sliced(prefix.size());
-    const qsizetype stars = fields[customer::kCardField].toUcs4().size() - 4;
-    EXPECT_TRUE(masked == QString(stars, QLatin1Char('*')) + QStringLiteral("рай\U0001F642"))
+    EXPECT_TRUE(masked == maskedCard)
         << "the card line holds " << masked.size() << " characters";
 }
 
@@ -202,11 +190,11 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
         digits,                        QStringLiteral("12")};
     const customer::Fields fields = fill(values, QStringLiteral("9876"));
     ASSERT_FALSE(HasFailure());
-    enterAndCopy(fields);
-
     // Every digit but the typed last four masked, as one line.
-    const QString cardLine = QStringLiteral("Номер на кредитна карта: ")
-                             + QString(digits.size(), QLatin1Char('*')) + QStringLiteral("9876");
+    const QString maskedCard = QString(digits.size(), QLatin1Char('*')) + QStringLiteral("9876");
+    enterAndCopy(fields, maskedCard);
+
+    const QString cardLine = QStringLiteral("Номер на кредитна карта: ") + maskedCard;
     for (controls::Memo* memo : {ui.account.summary, ui.customer.summary}) {
         SCOPED_TRACE(memo->objectName().toStdString());
         EXPECT_GT(shownLines(memo, 8), 1000);
@@ -278,7 +266,12 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     // Typed characters that a text box takes from the keyboard.
     const customer::Fields fields = fill(values, QStringLiteral("\u05D0\U0001F642я"));
     ASSERT_FALSE(HasFailure());
-    enterAndCopy(fields);
+    // The card is "7", the odd text and the three typed characters: all but
+    // the odd text's last character and the typed ones masked.
+    const std::u32string_view oddText = GetParam().text;
+    const QString maskedCard = QString(static_cast<qsizetype>(oddText.size()), QLatin1Char('*'))
+                               + fromUcs4(oddText.substr(oddText.size() - 1)) + QStringLiteral("\u05D0\U0001F642я");
+    enterAndCopy(fields, maskedCard);
     EXPECT_TRUE(ui.customer.summary->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
 }
 
