@@ -5,15 +5,19 @@ user's qt6ct configuration."""
 
 import os
 import struct
+import sys
 import time
 import zlib
 
 from Xlib import X
 from Xlib.ext import xtest
 
-# The window's client area under its menu bar (the design's outer size
-# inside a classic frame), and the screens' place in it.
-CLIENT_HEIGHT = 538
+# The window's figures as the design states them, kept beside the end-to-end
+# scripts.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from design_window import CLIENT_HEIGHT  # noqa: E402
+
+# The screens' place in the window's client area.
 SCREEN_LEFT, SCREEN_TOP = 8, 8
 
 # Colour roles in qt6ct's order (QPalette::ColorRole).
@@ -86,7 +90,8 @@ class Window:
         self.root = d.screen().root
         g = window.get_geometry()
         origin = self.root.translate_coords(window, 0, 0)
-        # The screens lie in the client area, under the menu bar.
+        # The screens lie in the client area, under the menu bar: what of the
+        # window's height is not client area is the menu bar.
         self.x = origin.x + SCREEN_LEFT
         self.y = origin.y + (g.height - CLIENT_HEIGHT) + SCREEN_TOP
 

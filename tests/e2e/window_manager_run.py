@@ -6,13 +6,9 @@ that asks for nothing but a move and a close, centred on the screen."""
 import pyatspi
 
 from atspi_driver import App, check, run
+from design_window import DESIGN_LEFT, DESIGN_TOP, outer_size
 import typical_run
 from x11_windows import Screen
-
-# The designed window: its frame's place on the screen, and its client area
-# below the menu bar (what remains of 874 x 588 inside a classic frame).
-DESIGN_LEFT, DESIGN_TOP = 101, 161
-CLIENT_WIDTH, CLIENT_HEIGHT = 866, 538
 
 # The Motif window manager hints (the functions a window asks for).
 MWM_HINTS_FUNCTIONS = 1
@@ -32,7 +28,7 @@ def main():
     # The outer size is the designed client area, the menu bar and the
     # manager's own border: nothing more, nothing less.
     menu_bar = app.find_all(pyatspi.ROLE_MENU_BAR)[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    expected = (CLIENT_WIDTH + left + right, CLIENT_HEIGHT + menu_bar.height + top + bottom)
+    expected = outer_size((left, right, top, bottom), menu_bar.height)
     check((w, h) == expected, f"the frame is {w}x{h}, not {expected[0]}x{expected[1]} "
           f"(a menu bar of {menu_bar.height} and the manager's border)")
 
