@@ -123,9 +123,13 @@ TEST_F(MainWindowTest, EachScreenHoldsOnlyItsDesignedControlsInCreationOrder)
         }
         QWidget* parent = qstrcmp(screen, "Form1") == 0 ? form.centralWidget()
                                                         : form.findChild<QWidget*>(utf8(screen));
+        // Qt's own children ("qt_...") aside; one without a name stands in
+        // the list by its class, so that it, too, is no designed control.
         QStringList built;
         for (auto* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            if (w->objectName().isEmpty())
+                built << QStringLiteral("unnamed ") + QLatin1String(w->metaObject()->className());
+            else if (!w->objectName().startsWith(QLatin1String("qt_")))
                 built << w->objectName();
         }
         EXPECT_EQ(built, designed);
