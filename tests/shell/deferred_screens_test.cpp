@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -55,36 +56,105 @@ TEST_F(DeferredScreens, OnlyTheStartScreenAndTheMenusComeBeforeTheFirstFrame)
         EXPECT_TRUE(other->isHidden()) << other->objectName().toStdString();
 }
 
-TEST_F(DeferredScreens, ACommandBeforeTheBuildBuildsThemAndWorksAsLater)
+// The roles of the screens built so far that are not hidden.
+QStringList shownScreens(const QObject& window)
 {
-    MenuControls{&form}.account->trigger(); // "Сметка", refused: nobody is registered
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(dialogs.calls[0].text, facts::kNotRegistered);
-    const FormControls ui(form);
-    EXPECT_FALSE(ui.screens.customer->isHidden());
-    for (QFrame* other : {ui.screens.catalog, ui.screens.adverts, ui.screens.account})
-        EXPECT_TRUE(other->isHidden()) << other->objectName().toStdString();
+    QStringList shown;
+    for (std::size_t i = 0; i < ScreenControls::kNames.size(); ++i) {
+        const auto* screen = window.findChild<QFrame*>(QLatin1StringView(ScreenControls::kNames[i]));
+        if (screen && !screen->isHidden())
+            shown << QLatin1StringView(ScreenControls::kRoles[i]);
+    }
+    return shown;
+}
 
-    // The first frame builds nothing twice.
+// A command given before the first frame, while only the start screen is
+// built: every menu command and every button of the start screen.
+struct EarlyCommand {
+    const char* name;
+    void (*run)(const MainWindow& form);
+    const char* screen; // the screen shown after it
+    const QString* box; // the box it opens (a question is answered No), or none
+    // The shop description it shows, or none.
+    controls::Memo* AdvertsControls::*description;
+};
+
+template <QAction* MenuControls::*command>
+void triggerMenu(const MainWindow& form)
+{
+    (MenuControls{&form}.*command)->trigger();
+}
+
+// Before the build the adverts screen's controls cannot all be looked up by
+// role yet: its button and the items of its city groups by their own names.
+void clickRegistration(const MainWindow& form)
+{
+    controlNamed<QPushButton>(form, "Button12")->click();
+}
+
+template <int group, int item>
+void chooseShop(const MainWindow& form)
+{
+    const char* const groups[] = {"RadioGroup5", "RadioGroup6", "RadioGroup7"};
+    controlNamed<controls::ChoiceGroup>(form, groups[group])->button(item)->click();
+}
+
+const EarlyCommand kEarlyCommands[] = {
+    {"AdvertsMenu", triggerMenu<&MenuControls::adverts>, "adverts", nullptr, nullptr},
+    {"EnterCustomerMenu", triggerMenu<&MenuControls::enterCustomer>, "customer", nullptr, nullptr},
+    {"ClearCustomerMenu", triggerMenu<&MenuControls::clearCustomer>, "adverts", nullptr, nullptr},
+    {"SearchMenu", triggerMenu<&MenuControls::search>, "customer", &facts::kNotRegistered, nullptr},
+    {"AccountMenu", triggerMenu<&MenuControls::account>, "customer", &facts::kNotRegistered, nullptr},
+    {"ExitMenu", triggerMenu<&MenuControls::exit>, "adverts", &facts::kExitQuestion, nullptr},
+    {"ContextExitMenu", triggerMenu<&MenuControls::contextExit>, "adverts", &facts::kExitQuestion, nullptr},
+    {"RegistrationButton", clickRegistration, "customer", nullptr, nullptr},
+    {"VadarItem", chooseShop<0, 0>, "adverts", nullptr, &AdvertsControls::vadar},
+    {"VavaderItem", chooseShop<0, 1>, "adverts", nullptr, &AdvertsControls::vavader},
+    {"SapunAndGabaItem", chooseShop<1, 0>, "adverts", nullptr, &AdvertsControls::sapunAndGaba},
+    {"ChistotaItem", chooseShop<2, 0>, "adverts", nullptr, &AdvertsControls::chistota},
+    {"PyanaItem", chooseShop<2, 1>, "adverts", nullptr, &AdvertsControls::pyana},
+    {"BlyasakItem", chooseShop<2, 2>, "adverts", nullptr, &AdvertsControls::blyasak},
+};
+
+class CommandBeforeTheFirstFrame : public DeferredScreens, public ::testing::WithParamInterface<EarlyCommand> {};
+
+TEST_P(CommandBeforeTheFirstFrame, ReachesABuiltScreenAndWorksAsLater)
+{
+    const EarlyCommand& command = GetParam();
+    ASSERT_EQ(ScreenControls::built(form), QStringList{u"adverts"_s});
+    if (command.box == &facts::kExitQuestion)
+        dialogs.answers.push_back(false);
+    command.run(form);
+
+    if (command.box) {
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(dialogs.calls[0].text, *command.box);
+    } else {
+        EXPECT_TRUE(dialogs.calls.empty());
+    }
+    EXPECT_EQ(shownScreens(form), QStringList{QString::fromLatin1(command.screen)});
+    if (command.description) {
+        const AdvertsControls adverts(&form);
+        QStringList shown;
+        for (const controls::Memo* description : adverts.descriptions()) {
+            if (!description->isHidden())
+                shown << description->accessibleName();
+        }
+        EXPECT_EQ(shown, QStringList{(adverts.*command.description)->accessibleName()});
+    }
+
+    // The first frame builds the rest and nothing twice.
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(waitForAllScreens(form));
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.findChildren<QFrame*>(ui.screens.customer->objectName()).size(), 1);
+    for (const char* name : ScreenControls::kNames)
+        EXPECT_EQ(form.findChildren<QFrame*>(QLatin1StringView(name)).size(), 1) << name;
     EXPECT_EQ(screensInAccessibleOrder(form), kAllScreens);
+    EXPECT_EQ(FormControls(form).screens.shown(), QString::fromLatin1(command.screen));
 }
 
-TEST_F(DeferredScreens, AShopChosenBeforeTheBuildShowsItsDescription)
-{
-    // Before the build the adverts screen's controls cannot all be looked up
-    // by role yet: Ruse's group by its own name.
-    controlNamed<controls::ChoiceGroup>(form, "RadioGroup5")->button(0)->click();
-    const AdvertsControls adverts(&form);
-    QStringList shown;
-    for (const controls::Memo* description : adverts.descriptions()) {
-        if (!description->isHidden())
-            shown << description->accessibleName();
-    }
-    EXPECT_EQ(shown, QStringList{adverts.vadar->accessibleName()});
-}
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandBeforeTheFirstFrame, ::testing::ValuesIn(kEarlyCommands),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace
