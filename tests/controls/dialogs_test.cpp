@@ -165,61 +165,50 @@ TEST(RealDialogs, EnterInABoxOfAnEnterWindowPressesTheDefaultButton)
 
 // The box's own edge: a line of the palette's dark colour along its four
 // sides where it is asked for, the window's colour where the desktop frames
-// the box itself (the offscreen platform stands for such a desktop here).
-TEST(RealDialogs, TheBoxDrawsItsOwnEdgeOnlyWhereTheDesktopDrawsNone)
+// the box itself (the offscreen platform stands for such a desktop here). On
+// a scheme whose shades are all the window's colour (black, with yellow
+// text) the edge is drawn in the text colour, which the scheme keeps
+// readable.
+TEST(RealDialogs, TheBoxDrawsAnEdgeThatShowsOnlyWhereTheDesktopDrawsNone)
 {
     struct Case {
         const char* name;
         controls::QtDialogs::Edge edge;
-        bool drawn;
+        bool blackAndYellowScheme;
+        QPalette::ColorRole edgeColour; // of the box's palette
     };
     const Case cases[] = {
-        {"where the desktop draws none", controls::QtDialogs::Edge::WhereTheDesktopDrawsNone, false},
-        {"always", controls::QtDialogs::Edge::Always, true},
+        {"where the desktop draws none", controls::QtDialogs::Edge::WhereTheDesktopDrawsNone, false,
+         QPalette::Window},
+        {"always", controls::QtDialogs::Edge::Always, false, QPalette::Dark},
+        {"always, on black with yellow text", controls::QtDialogs::Edge::Always, true, QPalette::WindowText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const QPalette saved = QApplication::palette();
+        if (c.blackAndYellowScheme)
+            QApplication::setPalette(blackAndYellow());
         controls::QtDialogs dialogs(nullptr, c.edge);
         QList<QColor> sides;
-        QColor dark, window;
+        QColor edge;
         BoxDriver driver([&](QMessageBox* box) {
             const QImage image = box->grab().toImage();
             const int w = image.width() - 1, h = image.height() - 1;
             // Away from the corners and the buttons: the middle of each side.
             for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
                 sides << image.pixelColor(p);
-            dark = box->palette().color(QPalette::Dark);
-            window = box->palette().color(QPalette::Window);
+            edge = box->palette().color(c.edgeColour);
             box->defaultButton()->click();
         });
         dialogs.message(kSomeMessage);
+        QApplication::setPalette(saved);
         ASSERT_TRUE(driver.sawBox());
+        if (c.blackAndYellowScheme) {
+            EXPECT_EQ(edge.name(), QColor(Qt::yellow).name());
+        }
         for (const QColor& side : sides)
-            EXPECT_EQ(side.name(), (c.drawn ? dark : window).name());
+            EXPECT_EQ(side.name(), edge.name());
     }
-}
-
-// On a scheme whose shades are all the window's colour (black, with yellow
-// text) the edge is drawn in the text colour, which the scheme keeps readable.
-TEST(RealDialogs, TheBoxsEdgeShowsWhenTheSchemesShadesAreTheWindowsColour)
-{
-    const QPalette saved = QApplication::palette();
-    QApplication::setPalette(blackAndYellow());
-
-    controls::QtDialogs dialogs(nullptr, controls::QtDialogs::Edge::Always);
-    QList<QColor> sides;
-    BoxDriver driver([&](QMessageBox* box) {
-        const QImage image = box->grab().toImage();
-        const int w = image.width() - 1, h = image.height() - 1;
-        for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
-            sides << image.pixelColor(p);
-        box->defaultButton()->click();
-    });
-    dialogs.message(QStringLiteral("Не сте добавен към регистрираните"));
-    QApplication::setPalette(saved);
-    ASSERT_TRUE(driver.sawBox());
-    for (const QColor& side : sides)
-        EXPECT_EQ(side.name(), QColor(Qt::yellow).name());
 }
 
 } // namespace
