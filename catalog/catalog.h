@@ -1,8 +1,9 @@
 // The shop's articles: the eight computers, their descriptions and the rule by
 // which the chosen article of the article list is known.
 //
-// Widget-free: the window's handlers read the article list (items and chosen
-// index), call these functions and write the results into their controls.
+// Widget-free: the catalog screen's slots read the article list (items and
+// chosen index), call these functions and write the results into their
+// controls.
 #pragma once
 
 #include <QString>

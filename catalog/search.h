@@ -1,8 +1,9 @@
 // The catalog search: a fixed table that gives, for the chosen items of the
 // hard disk, RAM and price filter groups, the new lines of the article list.
 //
-// Widget-free: the search handler reads the three chosen indices, calls
-// searchLines() and, when it gets lines, replaces the article list with them.
+// Widget-free: the catalog screen's search slot reads the three chosen
+// indices, calls searchLines() and, when it gets lines, replaces the article
+// list with them.
 #pragma once
 
 #include <QString>

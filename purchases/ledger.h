@@ -1,9 +1,10 @@
 // The purchases: the entry that each article adds to the purchase list, and
 // the ledger that holds the running total.
 //
-// Widget-free: the add, bill and return handlers call the ledger and copy what
-// it returns into the purchase list box and the bill label; the list box
-// itself is the only record of the entries.
+// Widget-free: the account screen, as it adds a purchase, shows the bill or
+// returns the purchases, calls the ledger and copies what it returns into the
+// purchase list box and the bill label; the list box itself is the only
+// record of the entries.
 #pragma once
 
 #include "catalog/catalog.h"
