@@ -7,11 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-AccountScreen::AccountScreen(purchases::Ledger& purchases, QWidget* parent)
-    : Screen("Panel4", parent), purchases_(purchases)
+AccountScreen::AccountScreen(purchases::Ledger& ledger, QWidget* parent)
+    : Screen("Panel4", parent), ledger_(ledger)
 {
-    customer_ = control<controls::Memo>("memo9");
-    purchaseList_ = control<QListWidget>("ListBox1");
+    summary_ = control<controls::Memo>("memo9");
+    purchases_ = control<QListWidget>("ListBox1");
     bill_ = control<QLabel>("Label12");
     billButton_ = control<QPushButton>("Button8");
     returnButton_ = control<QPushButton>("Button9");
@@ -27,22 +27,22 @@ AccountScreen::AccountScreen(purchases::Ledger& purchases, QWidget* parent)
     listTabStops();
 }
 
-void AccountScreen::showCustomer(const QStringList& summary) { customer_->setLines(summary); }
+void AccountScreen::takeCustomerSummary(const QStringList& summary) { summary_->setLines(summary); }
 
 void AccountScreen::addPurchase(std::optional<catalog::Article> article, int chosenIndex)
 {
-    if (const auto entry = purchases_.add(article, chosenIndex))
-        purchaseList_->addItems(*entry);
+    if (const auto entry = ledger_.add(article, chosenIndex))
+        purchases_->addItems(*entry);
 }
 
 void AccountScreen::showBill()
 {
-    bill_->setText(purchases_.bill());
+    bill_->setText(ledger_.bill());
     bill_->adjustSize();
 }
 
 void AccountScreen::returnPurchases()
 {
-    purchases_.returnAll();
-    purchaseList_->clear();
+    ledger_.returnAll();
+    purchases_->clear();
 }

@@ -18,14 +18,17 @@ class Memo;
 
 // The account screen: a copy of the customer summary, the purchase list and
 // the bill.
-class AccountScreen final : public form1::Screen {
+class AccountScreen final : public Screen {
     Q_OBJECT
 
 public:
-    // `purchases` holds the total; it must outlive the screen.
-    AccountScreen(purchases::Ledger& purchases, QWidget* parent);
+    // `ledger` holds the total; it must outlive the screen.
+    AccountScreen(purchases::Ledger& ledger, QWidget* parent);
 
-    void showCustomer(const QStringList& summary);
+    // The copy of the customer summary, renewed each time the gate lets the
+    // customer in.
+    void takeCustomerSummary(const QStringList& summary) override;
+
     // One purchase of `article` chosen at `chosenIndex` of the article list:
     // its entry joins the purchase list. Nothing for no article, or for one
     // the total cannot take.
@@ -46,9 +49,9 @@ private Q_SLOTS:
     void returnPurchases();
 
 private:
-    purchases::Ledger& purchases_;
-    controls::Memo* customer_ = nullptr;
-    QListWidget* purchaseList_ = nullptr;
+    purchases::Ledger& ledger_;
+    controls::Memo* summary_ = nullptr;
+    QListWidget* purchases_ = nullptr;
     QLabel* bill_ = nullptr;
     QPushButton* billButton_ = nullptr;              // "Изходна сметка"
     QPushButton* returnButton_ = nullptr;            // "Върни покупки"

@@ -15,7 +15,7 @@ class Memo;
 // The adverts screen: the shops of three cities, the description of the
 // chosen shop and two pictures. The descriptions are hidden until a shop is
 // chosen, so they are built after the rest: buildDescriptions().
-class AdvertsScreen final : public form1::Screen {
+class AdvertsScreen final : public Screen {
     Q_OBJECT
 
 public:

@@ -27,7 +27,7 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
     connect(articles_, &controls::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
     connect(searchButton_, &QPushButton::clicked, this, &CatalogScreen::search);
     connect(clearButton_, &QPushButton::clicked, this, &CatalogScreen::clearSearch);
-    connect(addButton_, &QPushButton::clicked, this, &CatalogScreen::purchaseRequested);
+    connect(addButton_, &QPushButton::clicked, this, &CatalogScreen::requestPurchase);
     connect(accountButton_, &QPushButton::clicked, this, &CatalogScreen::accountRequested);
     listTabStops();
 }
@@ -43,6 +43,12 @@ void CatalogScreen::describeChosenArticle()
     const Choice chosen = articleChoice();
     if (chosen.article)
         description_->setLines(catalog::descriptionLines(*chosen.article, chosen.index));
+}
+
+void CatalogScreen::requestPurchase()
+{
+    const Choice chosen = articleChoice();
+    Q_EMIT purchaseRequested(chosen.article, chosen.index);
 }
 
 void CatalogScreen::search()

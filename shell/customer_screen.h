@@ -14,7 +14,7 @@ class Memo;
 } // namespace controls
 
 // The customer data screen: the eight fields and the customer summary.
-class CustomerScreen final : public form1::Screen {
+class CustomerScreen final : public Screen {
     Q_OBJECT
 
 public:

@@ -9,7 +9,7 @@ namespace form1 {
 
 namespace {
 
-using K = Kind;
+using K = ControlKind;
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
 constexpr int kNone = kNoTabStop;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/control_kind.h"
+
 #include <QStringView>
 
 #include <span>
@@ -14,13 +16,11 @@
 // MainWindow::connectMenus().
 namespace form1 {
 
-enum class Kind { Screen, Panel, Label, Edit, Memo, Button, ChoiceGroup, ListBox, Picture };
-
 inline constexpr int kNoTabStop = -1;
 
 struct ControlDesign {
     const char* name;   // the object name, which tests and assistive technology use
-    Kind kind;
+    ControlKind kind;
     const char* parent; // kWindow for the four screens
     int left, top, width, height;
     QStringView caption; // a group's caption, a button's or label's text

@@ -14,6 +14,7 @@
 #include "desktop/stacking.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -55,9 +56,10 @@ MainWindow::MainWindow(controls::Dialogs& dialogs, purchases::Ledger& purchases,
 MainWindow::~MainWindow() = default;
 
 // Builds what the first frame does not show: the start screen's hidden
-// descriptions and the other three screens. Once it has run, every screen
-// exists; every slot that reaches a screen runs it first, since a command can
-// come before the first frame.
+// descriptions and the other screens. Once it has run, every screen exists.
+// A command can come before the first frame from a menu or from the start
+// screen, so the slots those reach run it first; the slots connected below
+// need not.
 void MainWindow::ensureScreens()
 {
     if (customer_)
@@ -88,21 +90,21 @@ void MainWindow::ensureScreens()
 // take part.
 void MainWindow::chainTabStops()
 {
-    std::vector<form1::Screen*> built;
-    for (form1::Screen* s : screens()) {
+    std::vector<Screen*> built;
+    for (Screen* s : screens()) {
         if (s)
             built.push_back(s);
     }
     std::sort(built.begin(), built.end(),
               [](auto* a, auto* b) { return a->tabOrder() < b->tabOrder(); });
     std::vector<QWidget*> chain;
-    for (form1::Screen* s : built)
+    for (Screen* s : built)
         chain.insert(chain.end(), s->tabStops().begin(), s->tabStops().end());
     for (size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-std::array<form1::Screen*, 4> MainWindow::screens() const
+std::array<Screen*, 4> MainWindow::screens() const
 {
     return {customer_, catalog_, adverts_, account_};
 }
@@ -128,8 +130,12 @@ void MainWindow::buildMenus()
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QLatin1StringView(form1::kPopupMenu));
 
-    auto menuNamed = [this](const char* name) {
-        QMenu* menu = menuBar_->findChild<QMenu*>(QLatin1StringView(name));
+    // What has been made so far, by design name: the menus on the bar, and
+    // every item, the menus' own actions among them.
+    QHash<QString, QMenu*> menusMade;
+    QHash<QString, QAction*> itemsMade;
+    auto menuNamed = [&](const char* name) {
+        QMenu* menu = menusMade.value(QLatin1StringView(name));
         if (!menu)
             qFatal("The menu design puts an item into %s, which is no menu on the bar", name);
         return menu;
@@ -140,6 +146,7 @@ void MainWindow::buildMenus()
         if (qstrcmp(m.parent, form1::kMenuBar) == 0 && form1::hasMenuItems(m.name)) {
             QMenu* menu = menuBar_->addMenu(caption);
             menu->setObjectName(QLatin1StringView(m.name));
+            menusMade.insert(menu->objectName(), menu);
             action = menu->menuAction();
         } else if (qstrcmp(m.parent, form1::kMenuBar) == 0) {
             action = menuBar_->addAction(caption);
@@ -149,26 +156,38 @@ void MainWindow::buildMenus()
             action = menuNamed(m.parent)->addAction(caption);
         }
         action->setObjectName(QLatin1StringView(m.name));
+        itemsMade.insert(action->objectName(), action);
     }
+
+    // The commands, kept by their role. The design table and this list must
+    // agree: an item it does not have stops the program while the window is
+    // being built.
+    auto item = [&](const char* name) {
+        QAction* action = itemsMade.value(QLatin1StringView(name));
+        if (!action)
+            qFatal("The menu design has no item %s", name);
+        return action;
+    };
+    advertsAction_ = item("N8");
+    enterCustomerAction_ = item("N3");
+    clearCustomerAction_ = item("N4");
+    searchAction_ = item("N5");
+    accountAction_ = item("N6");
+    exitAction_ = item("N7");
+    contextExitAction_ = item("N9");
 
     openMenusFromKeyboardAndRightClick();
 }
 
 void MainWindow::connectMenus()
 {
-    auto item = [this](const char* name) {
-        auto* action = findChild<QAction*>(QLatin1StringView(name));
-        if (!action)
-            qFatal("The menu design has no item %s", name);
-        return action;
-    };
-    connect(item("N8"), &QAction::triggered, this, &MainWindow::showAdverts);
-    connect(item("N3"), &QAction::triggered, this, &MainWindow::openRegistration);
-    connect(item("N4"), &QAction::triggered, this, &MainWindow::clearCustomerData);
-    connect(item("N5"), &QAction::triggered, this, &MainWindow::openCatalog);
-    connect(item("N6"), &QAction::triggered, this, &MainWindow::openAccount);
-    connect(item("N7"), &QAction::triggered, this, &MainWindow::confirmExit);
-    connect(item("N9"), &QAction::triggered, this, &MainWindow::confirmExit);
+    connect(advertsAction_, &QAction::triggered, this, &MainWindow::showAdverts);
+    connect(enterCustomerAction_, &QAction::triggered, this, &MainWindow::openRegistration);
+    connect(clearCustomerAction_, &QAction::triggered, this, &MainWindow::clearCustomerData);
+    connect(searchAction_, &QAction::triggered, this, &MainWindow::openCatalog);
+    connect(accountAction_, &QAction::triggered, this, &MainWindow::openAccount);
+    connect(exitAction_, &QAction::triggered, this, &MainWindow::confirmExit);
+    connect(contextExitAction_, &QAction::triggered, this, &MainWindow::confirmExit);
 }
 
 void MainWindow::openMenusFromKeyboardAndRightClick()
@@ -186,16 +205,16 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 // ---- Screens and the registration gate -----------------------------------
 
 // The keyboard focus moves along: it never stays behind on a hidden screen.
-void MainWindow::showScreen(form1::Screen& screen)
+void MainWindow::showScreen(Screen& screen)
 {
-    const std::array<form1::Screen*, 4> all = screens();
-    for (form1::Screen* s : all) {
+    const std::array<Screen*, 4> all = screens();
+    for (Screen* s : all) {
         if (s != &screen && !s->isHidden())
             s->rememberFocus();
     }
     screen.show();
     screen.focusControl();
-    for (form1::Screen* s : all) {
+    for (Screen* s : all) {
         if (s != &screen)
             s->hide();
     }
@@ -204,17 +223,17 @@ void MainWindow::showScreen(form1::Screen& screen)
 // Before the screens are built nobody can have entered a summary.
 bool MainWindow::isRegistered() const { return customer_ && customer_->hasSummary(); }
 
-// The screen is shown first, so that it stands behind the refusal.
-void MainWindow::showGatedScreen(form1::Screen& screen, QStringView refusal)
+// The screen is shown first, so that it stands behind the refusal; a
+// registered customer's summary goes along to it.
+void MainWindow::showGatedScreen(Screen& screen, QStringView refusal)
 {
     showScreen(screen);
     if (isRegistered()) {
-        if (&screen == account_)
-            account_->showCustomer(customer_->summary());
-        return;
+        screen.takeCustomerSummary(customer_->summary());
+    } else {
+        dialogs_.message(refusal.toString());
+        showScreen(*customer_);
     }
-    dialogs_.message(refusal.toString());
-    showScreen(*customer_);
 }
 
 void MainWindow::showAdverts()
@@ -232,7 +251,6 @@ void MainWindow::openRegistration()
 
 void MainWindow::resetRegistration()
 {
-    ensureScreens();
     showScreen(*customer_);
     customer_->clearData();
 }
@@ -257,15 +275,12 @@ void MainWindow::openAccount()
 
 void MainWindow::openAccountFromCatalog()
 {
-    ensureScreens();
     showGatedScreen(*account_, messages::kMissingData);
 }
 
-void MainWindow::addToPurchases()
+void MainWindow::addToPurchases(std::optional<catalog::Article> article, int chosenIndex)
 {
-    ensureScreens();
-    const CatalogScreen::Choice chosen = catalog_->articleChoice();
-    account_->addPurchase(chosen.article, chosen.index);
+    account_->addPurchase(article, chosenIndex);
 }
 
 void MainWindow::confirmExit()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "catalog/catalog.h"
 #include "shell/screen.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 
@@ -25,10 +28,14 @@ class CustomerScreen;
 // catalog, adverts, account), the menus, and the registration gate in front
 // of the catalog and the account.
 //
-// A click reaches its slot by one connect: a screen connects its own
-// controls, to its own slots or to a signal that asks for another screen
-// (say, CatalogScreen::accountRequested); the window connects those signals
-// and its menu commands to the slots below.
+// A command reaches its slot through one connect per hop. A screen connects
+// its own controls, to its own slots or to a signal that asks for another
+// screen (say, CatalogScreen::accountRequested); the window connects those
+// signals and its menu actions to the slots below. So a menu command, or a
+// click that stays on its screen, crosses one connect, and a click that
+// reaches another screen two: "Добави " goes from the button to the catalog
+// screen's slot, which sends the chosen article with purchaseRequested, and
+// from that signal to addToPurchases().
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -62,29 +69,42 @@ private Q_SLOTS:
     // "Премини към Сметка": as "Сметка", with its own refusal.
     void openAccountFromCatalog();
     // "Добави ": the article chosen in the catalog into the purchases.
-    void addToPurchases();
+    void addToPurchases(std::optional<catalog::Article> article, int chosenIndex);
     // "Изход" in either menu or on the account screen.
     void confirmExit();
 
 private:
     void ensureScreens();
     void chainTabStops();
-    std::array<form1::Screen*, 4> screens() const;
+    std::array<Screen*, 4> screens() const;
     void buildMenus();
     void connectMenus();
     void openMenusFromKeyboardAndRightClick();
-    void showScreen(form1::Screen& screen);
-    void showGatedScreen(form1::Screen& screen, QStringView refusal);
+    void showScreen(Screen& screen);
+    void showGatedScreen(Screen& screen, QStringView refusal);
 
     controls::Dialogs& dialogs_;
     purchases::Ledger& purchases_;
 
     // The start screen is built with the window, the others by
-    // ensureScreens(): after it, none of the four is null.
+    // ensureScreens(): after it, none of the four is null. Only the slots
+    // that a command can reach before the first frame (the menu commands and
+    // the start screen's button) call it; the others are connected to the
+    // screens it builds, so cannot run before it.
     CustomerScreen* customer_ = nullptr;
     CatalogScreen* catalog_ = nullptr;
     AdvertsScreen* adverts_ = nullptr;
     AccountScreen* account_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+
+    // The menu commands, made by buildMenus(); their object names are the
+    // design's.
+    QAction* advertsAction_ = nullptr;       // "Реклама"
+    QAction* enterCustomerAction_ = nullptr; // "Въведи Данни на Потребител"
+    QAction* clearCustomerAction_ = nullptr; // "Изтрии данни на потребител"
+    QAction* searchAction_ = nullptr;        // "Търсене"
+    QAction* accountAction_ = nullptr;       // "Сметка"
+    QAction* exitAction_ = nullptr;          // "Изход" on the menu bar
+    QAction* contextExitAction_ = nullptr;   // "Изход" in the context menu
 };

@@ -14,17 +14,15 @@
 #include <algorithm>
 #include <limits>
 
-namespace form1 {
-
 namespace {
 
 bool same(const char* a, const char* b) { return qstrcmp(a, b) == 0; }
 
-const ControlDesign* designOf(const char* name)
+const form1::ControlDesign* designOf(const char* name)
 {
-    const auto all = controls();
+    const auto all = form1::controls();
     const auto it = std::find_if(all.begin(), all.end(),
-                                 [name](const ControlDesign& d) { return same(d.name, name); });
+                                 [name](const form1::ControlDesign& d) { return same(d.name, name); });
     return it == all.end() ? nullptr : &*it;
 }
 
@@ -35,38 +33,38 @@ QFrame* newPanel(QWidget* parent)
     return panel;
 }
 
-QWidget* newControl(const ControlDesign& d, QWidget* parent)
+QWidget* newControl(const form1::ControlDesign& d, QWidget* parent)
 {
     const QString caption = d.caption.toString();
     switch (d.kind) {
-    case Kind::Screen:
-    case Kind::Panel:
+    case ControlKind::Screen:
+    case ControlKind::Panel:
         return newPanel(parent);
-    case Kind::Label:
+    case ControlKind::Label:
         return new QLabel(caption, parent);
-    case Kind::Edit: {
+    case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(std::numeric_limits<int>::max()); // free text, no length limit
         return edit;
     }
-    case Kind::Memo:
+    case ControlKind::Memo:
         return new controls::Memo(parent);
-    case Kind::Button:
+    case ControlKind::Button:
         return new QPushButton(caption, parent);
-    case Kind::ChoiceGroup: {
+    case ControlKind::ChoiceGroup: {
         auto* group = new controls::ChoiceGroup(parent);
         group->setTitle(caption);
         return group;
     }
-    case Kind::ListBox:
-        return new controls::ListBox(kListRowHeight, parent);
-    case Kind::Picture:
+    case ControlKind::ListBox:
+        return new controls::ListBox(form1::kListRowHeight, parent);
+    case ControlKind::Picture:
         return new controls::PictureBox(parent);
     }
     return nullptr;
 }
 
-void place(QWidget& w, const ControlDesign& d)
+void place(QWidget& w, const form1::ControlDesign& d)
 {
     w.setObjectName(QLatin1StringView(d.name));
     w.setGeometry(d.left, d.top, d.width, d.height);
@@ -80,8 +78,8 @@ void place(QWidget& w, const ControlDesign& d)
 
 Screen::Screen(const char* name, QWidget* parent, Build build) : QFrame(parent)
 {
-    const ControlDesign* own = designOf(name);
-    if (!own || own->kind != Kind::Screen)
+    const form1::ControlDesign* own = designOf(name);
+    if (!own || own->kind != ControlKind::Screen)
         qFatal("The design has no screen named %s", name);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     place(*this, *own);
@@ -95,11 +93,11 @@ Screen::Screen(const char* name, QWidget* parent, Build build) : QFrame(parent)
 void Screen::createControls(Build build)
 {
     controls_.insert(objectName(), this);
-    for (const ControlDesign& d : controls()) {
+    for (const form1::ControlDesign& d : form1::controls()) {
         if (build == Build::ShownOnly && !d.visible)
             continue;
         QWidget* parentWidget = controls_.value(QLatin1StringView(d.parent));
-        if (!parentWidget || d.kind == Kind::Screen || controls_.contains(QLatin1StringView(d.name)))
+        if (!parentWidget || d.kind == ControlKind::Screen || controls_.contains(QLatin1StringView(d.name)))
             continue;
         QWidget* w = newControl(d, parentWidget);
         place(*w, d);
@@ -121,12 +119,12 @@ void Screen::buildHiddenControls()
 // painted again.
 void Screen::restoreDesignOrder()
 {
-    const auto all = controls();
+    const auto all = form1::controls();
     for (auto d = all.rbegin(); d != all.rend(); ++d) {
         QWidget* w = controls_.value(QLatin1StringView(d->name));
-        if (!w || d->visible || d->kind == Kind::Screen)
+        if (!w || d->visible || d->kind == ControlKind::Screen)
             continue;
-        const auto isBuiltSibling = [&](const ControlDesign& n) {
+        const auto isBuiltSibling = [&](const form1::ControlDesign& n) {
             return same(n.parent, d->parent) && controls_.contains(QLatin1StringView(n.name));
         };
         const auto next = std::find_if(all.end() - (d - all.rbegin()), all.end(), isBuiltSibling);
@@ -138,7 +136,7 @@ void Screen::restoreDesignOrder()
 // What assistive technology hears for each control: its label or its own name.
 void Screen::nameControls()
 {
-    for (const BuddyDesign& b : buddies()) {
+    for (const form1::BuddyDesign& b : form1::buddies()) {
         if (!controls_.contains(QLatin1StringView(b.label))
             || !controls_.contains(QLatin1StringView(b.control)))
             continue;
@@ -148,7 +146,7 @@ void Screen::nameControls()
         // Only some of Qt's controls take their name from a buddy label.
         named->setAccessibleName(label->text());
     }
-    for (const AccessibleNameDesign& a : accessibleNames()) {
+    for (const form1::AccessibleNameDesign& a : form1::accessibleNames()) {
         if (QWidget* w = controls_.value(QLatin1StringView(a.control)))
             w->setAccessibleName(a.name.toString());
     }
@@ -171,18 +169,18 @@ const std::vector<QWidget*>& Screen::tabStops() const
 // choice group's buttons, a panel's tab stops in its own order, or the control.
 void Screen::collectTabStops(const char* parent)
 {
-    std::vector<const ControlDesign*> children;
-    for (const ControlDesign& d : controls()) {
-        if (same(d.parent, parent) && d.tab != kNoTabStop)
+    std::vector<const form1::ControlDesign*> children;
+    for (const form1::ControlDesign& d : form1::controls()) {
+        if (same(d.parent, parent) && d.tab != form1::kNoTabStop)
             children.push_back(&d);
     }
     std::stable_sort(children.begin(), children.end(),
                      [](auto* a, auto* b) { return a->tab < b->tab; });
-    for (const ControlDesign* d : children) {
+    for (const form1::ControlDesign* d : children) {
         QWidget* w = controls_.value(QLatin1StringView(d->name));
         if (!w) {
             continue; // not built yet
-        } else if (d->kind == Kind::Panel) {
+        } else if (d->kind == ControlKind::Panel) {
             collectTabStops(d->name);
         } else if (auto* group = qobject_cast<controls::ChoiceGroup*>(w)) {
             for (int i = 0; i < group->count(); ++i)
@@ -217,9 +215,10 @@ void Screen::focusControl()
         target->setFocus(Qt::OtherFocusReason);
 }
 
+void Screen::takeCustomerSummary(const QStringList&) {}
+
 void Screen::designMismatch(const char* name, const char* type) const
 {
     qFatal("The design has no %s named %s on %s", type, name, qPrintable(objectName()));
 }
 
-} // namespace form1

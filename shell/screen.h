@@ -3,14 +3,13 @@
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
+#include <QStringList>
 
 #include <vector>
 
-namespace form1 {
-
 // One of the window's screens: a frame that builds its own controls from the
-// design table, in its place, with their captions, tab order, label buddies
-// and accessible names. A derived class takes the controls it works with
+// design table (form1::controls()), in its place, with their captions, tab
+// order, label buddies and accessible names. A derived class takes the controls it works with
 // once, by their design names, into members named for their role, and
 // connects those members' signals to its own slots, or to the signals by
 // which it asks the window for what concerns other screens.
@@ -29,6 +28,11 @@ public:
     // Puts the keyboard focus on the control that last had it here, or on the
     // first control that takes it from the keyboard.
     void focusControl();
+
+    // The registration gate has just let a registered customer onto this
+    // screen: a screen that shows the customer summary takes its copy of
+    // `summary` here. Other screens ignore it.
+    virtual void takeCustomerSummary(const QStringList& summary);
 
 protected:
     // Which controls the constructor builds: all, or only those shown at
@@ -72,5 +76,3 @@ private:
     int tabOrder_ = 0;
     QPointer<QWidget> lastFocus_;
 };
-
-} // namespace form1

@@ -41,7 +41,7 @@ TEST(DesignTable, LabelsAndAccessibleNamesNameControlsThatExist)
 
 // A screen class that asks for a control by a name its screen does not have,
 // or for a control of another kind.
-class MisnamedScreen final : public form1::Screen {
+class MisnamedScreen final : public Screen {
 public:
     explicit MisnamedScreen(const char* screen, const char* button)
         : Screen(screen, nullptr)
