@@ -14,7 +14,6 @@
 #include "desktop/stacking.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -158,10 +157,16 @@ void MainWindow::buildMenus()
         action->setObjectName(QLatin1StringView(m.name));
         itemsMade.insert(action->objectName(), action);
     }
+    keepMenuCommands(itemsMade);
 
-    // The commands, kept by their role. The design table and this list must
-    // agree: an item it does not have stops the program while the window is
-    // being built.
+    openMenusFromKeyboardAndRightClick();
+}
+
+// The commands among the items made, kept by their role. The menu design and
+// this list must agree: an item it does not have stops the program while the
+// window is being built.
+void MainWindow::keepMenuCommands(const QHash<QString, QAction*>& itemsMade)
+{
     auto item = [&](const char* name) {
         QAction* action = itemsMade.value(QLatin1StringView(name));
         if (!action)
@@ -175,8 +180,6 @@ void MainWindow::buildMenus()
     accountAction_ = item("N6");
     exitAction_ = item("N7");
     contextExitAction_ = item("N9");
-
-    openMenusFromKeyboardAndRightClick();
 }
 
 void MainWindow::connectMenus()

@@ -4,6 +4,7 @@
 #include "shell/screen.h"
 
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 
 #include <array>
@@ -78,6 +79,7 @@ private:
     void chainTabStops();
     std::array<Screen*, 4> screens() const;
     void buildMenus();
+    void keepMenuCommands(const QHash<QString, QAction*>& itemsMade);
     void connectMenus();
     void openMenusFromKeyboardAndRightClick();
     void showScreen(Screen& screen);
