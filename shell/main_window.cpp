@@ -276,10 +276,7 @@ void MainWindow::openAccount()
     showGatedScreen(*account_, messages::kNotRegistered);
 }
 
-void MainWindow::openAccountFromCatalog()
-{
-    showGatedScreen(*account_, messages::kMissingData);
-}
+void MainWindow::openAccountFromCatalog() { showGatedScreen(*account_, messages::kMissingData); }
 
 void MainWindow::addToPurchases(std::optional<catalog::Article> article, int chosenIndex)
 {

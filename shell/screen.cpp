@@ -21,8 +21,9 @@ bool same(const char* a, const char* b) { return qstrcmp(a, b) == 0; }
 const form1::ControlDesign* designOf(const char* name)
 {
     const auto all = form1::controls();
-    const auto it = std::find_if(all.begin(), all.end(),
-                                 [name](const form1::ControlDesign& d) { return same(d.name, name); });
+    const auto it = std::find_if(all.begin(), all.end(), [name](const form1::ControlDesign& d) {
+        return same(d.name, name);
+    });
     return it == all.end() ? nullptr : &*it;
 }
 
@@ -97,7 +98,8 @@ void Screen::createControls(Build build)
         if (build == Build::ShownOnly && !d.visible)
             continue;
         QWidget* parentWidget = controls_.value(QLatin1StringView(d.parent));
-        if (!parentWidget || d.kind == ControlKind::Screen || controls_.contains(QLatin1StringView(d.name)))
+        if (!parentWidget || d.kind == ControlKind::Screen
+            || controls_.contains(QLatin1StringView(d.name)))
             continue;
         QWidget* w = newControl(d, parentWidget);
         place(*w, d);
@@ -221,4 +223,3 @@ void Screen::designMismatch(const char* name, const char* type) const
 {
     qFatal("The design has no %s named %s on %s", type, name, qPrintable(objectName()));
 }
-
