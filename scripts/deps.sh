@@ -21,7 +21,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  dpkg-dev lintian diffoscope-minimal groff-base
+  dpkg-dev lintian diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )
