@@ -33,7 +33,8 @@ const std::array<Shop, kShopCount>& shops()
     using enum City;
     static const std::array<Shop, kShopCount> table = {
         shop(Ruse, 0, u"Vadar"_s,
-             {u"Vadar е Магазин в Русе"_s, u"Адрес: улица СОлун 43 "_s, u"            Блок Равда"_s}),
+             {u"Vadar е Магазин в Русе"_s, u"Адрес: улица СОлун 43 "_s,
+              u"            Блок Равда"_s}),
         shop(Ruse, 1, u"Vavader"_s,
              {u"Vavader е Магазин в Русе"_s, u"Адрес: Улица мадара 2"_s,
               u"             Срещо колизелма"_s},

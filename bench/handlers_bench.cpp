@@ -20,14 +20,14 @@
 //
 //   handlers_bench [--iterations=N] [--first-iterations=N] [--benchmark_filter=REGEX]
 #include "catalog/search.h"
-#include "purchases/ledger.h"
-#include "shell/main_window.h"
-#include "support/window/form_controls.h"
-#include "support/offscreen_app.h"
-#include "support/result_table.h"
-#include "support/window_bench.h"
 #include "controls/choice_group.h"
 #include "controls/memo.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/offscreen_app.h"
+#include "support/result_table.h"
+#include "support/window/form_controls.h"
+#include "support/window_bench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,8 +116,7 @@ void showAndWait(QWidget& window)
     window.show();
     QElapsedTimer timer;
     timer.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())
-           && timer.elapsed() < 5000)
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && timer.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     settle();
 }
@@ -131,18 +130,16 @@ std::unique_ptr<Window> freshWindow()
     return window;
 }
 
-std::array<QLineEdit*, 8> edits(Window& f)
-{
-    return f.ui.customer.fields();
-}
+std::array<QLineEdit*, 8> edits(Window& f) { return f.ui.customer.fields(); }
 
 void fillCustomer(Window& f, int fields = 8)
 {
-    static const std::array<const char16_t*, 8> values {
-        u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
-        u"4111111111111111", u"12"};
+    static const std::array<const char16_t*, 8> values{
+        u"Иван",        u"Петров",     u"Иванов",           u"8001011234",
+        u"ул. Солун 4", u"0888123456", u"4111111111111111", u"12"};
     for (int i = 0; i < 8; ++i)
-        edits(f)[size_t(i)]->setText(i < fields ? QString::fromUtf16(values[size_t(i)]) : QString());
+        edits(f)[size_t(i)]->setText(i < fields ? QString::fromUtf16(values[size_t(i)])
+                                                : QString());
 }
 
 void ensureRegistered(Window& f)
@@ -156,10 +153,7 @@ void ensureRegistered(Window& f)
 void unregister(Window& f) { f.ui.customer.clearButton->click(); }
 
 // Puts the catalog back to its full list with no choices.
-void fullCatalog(Window& f)
-{
-    f.ui.catalog.clearButton->click();
-}
+void fullCatalog(Window& f) { f.ui.catalog.clearButton->click(); }
 
 void addPurchases(Window& f, int count)
 {
@@ -185,7 +179,7 @@ struct Stats {
 const char* actionError = nullptr;
 
 [[gnu::noinline]] void timeClick(benchmark::State& state, Window& f, Mode mode, const Step& action,
-               int expectedMessages, Stats& stats)
+                                 int expectedMessages, Stats& stats)
 {
     const int messagesBefore = dialogs->messages;
     const long long paintsBefore = paintCounter->paints;
@@ -217,8 +211,8 @@ void finish(benchmark::State& state, Stats& stats)
     state.counters["median_us"] = stats.wallUs[stats.wallUs.size() / 2];
     state.counters["max_us"] = stats.wallUs.back();
     state.counters["cpu_median_us"] = stats.cpuUs[stats.cpuUs.size() / 2];
-    state.counters["paints"] =
-        benchmark::Counter(double(stats.paints), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = benchmark::Counter(double(stats.paints),
+                                                  benchmark::Counter::kAvgIterations);
 }
 
 const char* prefix(Mode mode) { return mode == Mode::Handler ? "handler/" : "paint/"; }
@@ -235,8 +229,8 @@ void addCase(const std::string& name, Step setup, Step action, int expectedMessa
                                              if (setup)
                                                  setup(*form);
                                              settle();
-                                             timeClick(state, *form, mode, action,
-                                                       expectedMessages, stats);
+                                             timeClick(state, *form, mode, action, expectedMessages,
+                                                       stats);
                                          }
                                          settle();
                                          finish(state, stats);
@@ -287,8 +281,8 @@ void clickOnScreen(QAbstractButton* button)
 template <class Group>
 Group& groupOf(Window& f)
 {
-    return std::get<Group&>(std::tie(f.ui.screens, f.ui.customer, f.ui.catalog, f.ui.adverts,
-                                     f.ui.account, f.ui.menu));
+    return std::get<Group&>(
+        std::tie(f.ui.screens, f.ui.customer, f.ui.catalog, f.ui.adverts, f.ui.account, f.ui.menu));
 }
 
 template <class Group>
@@ -324,13 +318,15 @@ void registerCatalog()
         for (int ram = -1; ram <= 2; ++ram) {
             for (int price = -1; price <= 3; ++price) {
                 const std::string name = "search/hd=" + std::to_string(hd) + ",ram="
-                    + std::to_string(ram) + ",price=" + std::to_string(price);
-                addCase(name, onScreen(&ScreenControls::catalog, [=](Window& f) {
-                            fullCatalog(f);
-                            f.ui.catalog.hardDisk->setItemIndex(hd);
-                            f.ui.catalog.ram->setItemIndex(ram);
-                            f.ui.catalog.priceRange->setItemIndex(price);
-                        }),
+                                         + std::to_string(ram) + ",price=" + std::to_string(price);
+                addCase(name,
+                        onScreen(&ScreenControls::catalog,
+                                 [=](Window& f) {
+                                     fullCatalog(f);
+                                     f.ui.catalog.hardDisk->setItemIndex(hd);
+                                     f.ui.catalog.ram->setItemIndex(ram);
+                                     f.ui.catalog.priceRange->setItemIndex(price);
+                                 }),
                         click(&CatalogControls::searchButton));
             }
         }
@@ -349,8 +345,8 @@ void registerCatalog()
         QString article;
         int index;
     };
-    for (const PlaceDependent& s : {PlaceDependent {QStringLiteral("Компютър 5"), 0},
-                             PlaceDependent {QStringLiteral("Компютър 7"), 3}}) {
+    for (const PlaceDependent& s : {PlaceDependent{QStringLiteral("Компютър 5"), 0},
+                                    PlaceDependent{QStringLiteral("Компютър 7"), 3}}) {
         bool found = false;
         for (int hd = -1; hd <= 2 && !found; ++hd) {
             for (int ram = -1; ram <= 2 && !found; ++ram) {
@@ -360,48 +356,58 @@ void registerCatalog()
                         continue;
                     found = true;
                     const std::string name = "description/narrowed/"
-                        + s.article.right(1).toStdString() + "@" + std::to_string(s.index);
-                    addCase(name, onScreen(&ScreenControls::catalog, [=](Window& f) {
-                                fullCatalog(f);
-                                f.ui.catalog.hardDisk->setItemIndex(hd);
-                                f.ui.catalog.ram->setItemIndex(ram);
-                                f.ui.catalog.priceRange->setItemIndex(price);
-                                f.ui.catalog.searchButton->click();
-                            }),
+                                             + s.article.right(1).toStdString() + "@"
+                                             + std::to_string(s.index);
+                    addCase(name,
+                            onScreen(&ScreenControls::catalog,
+                                     [=](Window& f) {
+                                         fullCatalog(f);
+                                         f.ui.catalog.hardDisk->setItemIndex(hd);
+                                         f.ui.catalog.ram->setItemIndex(ram);
+                                         f.ui.catalog.priceRange->setItemIndex(price);
+                                         f.ui.catalog.searchButton->click();
+                                     }),
                             chooseItem(&CatalogControls::articles, s.index));
                 }
             }
         }
     }
 
-    addCase("clear/Button4", onScreen(&ScreenControls::catalog, [](Window& f) {
-                fullCatalog(f);
-                f.ui.catalog.hardDisk->setItemIndex(0);
-                f.ui.catalog.searchButton->click();
-                f.ui.catalog.articles->button(0)->click();
-            }),
+    addCase("clear/Button4",
+            onScreen(&ScreenControls::catalog,
+                     [](Window& f) {
+                         fullCatalog(f);
+                         f.ui.catalog.hardDisk->setItemIndex(0);
+                         f.ui.catalog.searchButton->click();
+                         f.ui.catalog.articles->button(0)->click();
+                     }),
             click(&CatalogControls::clearButton));
 }
 
 void registerPurchases()
 {
     for (int i = 0; i < 8; ++i) {
-        addCase("add/item" + std::to_string(i), onScreen(&ScreenControls::catalog, [i](Window& f) {
-                    // Keep the purchase list at a realistic length.
-                    if (f.ui.account.purchases->count() > 200)
-                        f.ui.account.returnButton->click();
-                    fullCatalog(f);
-                    f.ui.catalog.articles->setItemIndex(i);
-                }),
+        addCase("add/item" + std::to_string(i),
+                onScreen(&ScreenControls::catalog,
+                         [i](Window& f) {
+                             // Keep the purchase list at a realistic length.
+                             if (f.ui.account.purchases->count() > 200)
+                                 f.ui.account.returnButton->click();
+                             fullCatalog(f);
+                             f.ui.catalog.articles->setItemIndex(i);
+                         }),
                 click(&CatalogControls::addButton));
     }
-    addCase("bill/Button8", onScreen(&ScreenControls::account, [](Window& f) {
-                if (f.ui.account.purchases->count() == 0)
-                    addPurchases(f, 3);
-                f.ui.account.bill->clear();
-            }),
+    addCase("bill/Button8",
+            onScreen(&ScreenControls::account,
+                     [](Window& f) {
+                         if (f.ui.account.purchases->count() == 0)
+                             addPurchases(f, 3);
+                         f.ui.account.bill->clear();
+                     }),
             click(&AccountControls::billButton));
-    addCase("return/Button9", onScreen(&ScreenControls::account, [](Window& f) { addPurchases(f, 5); }),
+    addCase("return/Button9",
+            onScreen(&ScreenControls::account, [](Window& f) { addPurchases(f, 5); }),
             click(&AccountControls::returnButton));
 }
 
@@ -421,9 +427,8 @@ void registerNavigation()
     };
     addCase("nav/N8-adverts-from-catalog", onScreen(&ScreenControls::catalog),
             trigger(&MenuControls::adverts));
-    addCase("nav/N3-registration-from-adverts", onScreen(&ScreenControls::adverts, [](Window& f) {
-                fillCustomer(f, 0);
-            }),
+    addCase("nav/N3-registration-from-adverts",
+            onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f, 0); }),
             trigger(&MenuControls::enterCustomer));
     addCase("nav/Button12-registration-from-adverts",
             onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f, 0); }),
@@ -444,17 +449,18 @@ void registerNavigation()
             trigger(&MenuControls::account), 1);
     addCase("nav/Button5-refused", unregistered(onScreen(&ScreenControls::catalog)),
             click(&CatalogControls::accountButton), 1);
-    addCase("nav/Button11-customer-from-account-clears", registered(onScreen(&ScreenControls::account)),
+    addCase("nav/Button11-customer-from-account-clears",
+            registered(onScreen(&ScreenControls::account)),
             click(&AccountControls::registrationErrorButton));
 }
 
 void registerCustomer()
 {
-    addCase("entry/Button1-all-fields", onScreen(&ScreenControls::customer, [](Window& f) {
-                fillCustomer(f);
-            }),
+    addCase("entry/Button1-all-fields",
+            onScreen(&ScreenControls::customer, [](Window& f) { fillCustomer(f); }),
             click(&CustomerControls::enterButton));
-    addCase("entry/N3-all-fields", onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f); }),
+    addCase("entry/N3-all-fields",
+            onScreen(&ScreenControls::adverts, [](Window& f) { fillCustomer(f); }),
             trigger(&MenuControls::enterCustomer));
     addCase("entry/Button1-field-missing",
             onScreen(&ScreenControls::customer, [](Window& f) { fillCustomer(f, 7); }),
@@ -477,18 +483,24 @@ void registerAdverts()
         const char* name;
     };
     const Shop shops[] = {
-        {&AdvertsControls::ruse, 0, "RadioGroup5/0"}, {&AdvertsControls::ruse, 1, "RadioGroup5/1"},
-        {&AdvertsControls::varna, 0, "RadioGroup6/0"}, {&AdvertsControls::sofia, 0, "RadioGroup7/0"},
-        {&AdvertsControls::sofia, 1, "RadioGroup7/1"}, {&AdvertsControls::sofia, 2, "RadioGroup7/2"},
+        {&AdvertsControls::ruse, 0, "RadioGroup5/0"},
+        {&AdvertsControls::ruse, 1, "RadioGroup5/1"},
+        {&AdvertsControls::varna, 0, "RadioGroup6/0"},
+        {&AdvertsControls::sofia, 0, "RadioGroup7/0"},
+        {&AdvertsControls::sofia, 1, "RadioGroup7/1"},
+        {&AdvertsControls::sofia, 2, "RadioGroup7/2"},
     };
     for (const Shop& shop : shops) {
-        addCase(std::string("shop/") + shop.name, onScreen(&ScreenControls::adverts, [shop](Window& f) {
-                    // Another shop is shown before the click.
-                    controls::ChoiceGroup* other =
-                        shop.group == &AdvertsControls::varna ? f.ui.adverts.ruse : f.ui.adverts.varna;
-                    other->setItemIndex(-1);
-                    other->button(0)->click();
-                }),
+        addCase(std::string("shop/") + shop.name,
+                onScreen(&ScreenControls::adverts,
+                         [shop](Window& f) {
+                             // Another shop is shown before the click.
+                             controls::ChoiceGroup* other = shop.group == &AdvertsControls::varna
+                                                                ? f.ui.adverts.ruse
+                                                                : f.ui.adverts.varna;
+                             other->setItemIndex(-1);
+                             other->button(0)->click();
+                         }),
                 chooseItem(shop.group, shop.index));
     }
 }
@@ -508,12 +520,13 @@ void registerFirstVisits()
     addFirstVisit("N6-account", registered, trigger(&MenuControls::account));
     addFirstVisit("N3-registration", {}, trigger(&MenuControls::enterCustomer));
     addFirstVisit("shop-RadioGroup5/0", {}, chooseItem(&AdvertsControls::ruse, 0));
-    addFirstVisit("description-item0",
-                  [](Window& f) {
-                      ensureRegistered(f);
-                      f.ui.menu.search->trigger();
-                  },
-                  chooseItem(&CatalogControls::articles, 0));
+    addFirstVisit(
+        "description-item0",
+        [](Window& f) {
+            ensureRegistered(f);
+            f.ui.menu.search->trigger();
+        },
+        chooseItem(&CatalogControls::articles, 0));
 }
 
 void printSlowest(const bench::ResultTable& table)
@@ -535,8 +548,7 @@ void printSlowest(const bench::ResultTable& table)
         const auto byCpu = table.slowest(group, "cpu_median_us");
         const double worstCpu = byCpu.front().counters.at("cpu_median_us");
         std::printf("    slowest: %s, median %.1f us wall: goal <= %.0f us %s\n",
-                    all.front().name.c_str(), worst, goalUs,
-                    worst <= goalUs ? "met" : "NOT MET");
+                    all.front().name.c_str(), worst, goalUs, worst <= goalUs ? "met" : "NOT MET");
         std::printf("    slowest by CPU: %s, median %.1f us CPU: goal <= %.0f us %s\n",
                     byCpu.front().name.c_str(), worstCpu, goalUs,
                     worstCpu <= goalUs ? "met" : "NOT MET");

@@ -21,13 +21,13 @@
 // the GUI thread (the steadier figure on a busy machine).
 //
 //   huge_input_bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N]
+#include "controls/memo.h"
 #include "customer/customer_data.h"
-#include "support/offscreen_app.h"
-#include "support/window_bench.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
+#include "support/offscreen_app.h"
 #include "support/window/form_controls.h"
-#include "controls/memo.h"
+#include "support/window_bench.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,10 +95,24 @@ QString repeatedWords(qsizetype size, std::initializer_list<std::u32string_view>
 QString mixedText(qsizetype size)
 {
     return repeatedWords(size, {
-        U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"שלום", U"\u200Fעברית\u200E",
-        U"مرحبا", U"١٢٣", U"\U0001F642", U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
-        U"\U0001F1E7\U0001F1EC", U"e\u0301", U"\u202Eобратно\u202C", U"\x01", U"\t", U"0888123456",
-    });
+                                   U"Иван",
+                                   U"Петрова-Иванова",
+                                   U"ул.",
+                                   U"Солун",
+                                   U"4",
+                                   U"שלום",
+                                   U"\u200Fעברית\u200E",
+                                   U"مرحبا",
+                                   U"١٢٣",
+                                   U"\U0001F642",
+                                   U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
+                                   U"\U0001F1E7\U0001F1EC",
+                                   U"e\u0301",
+                                   U"\u202Eобратно\u202C",
+                                   U"\x01",
+                                   U"\t",
+                                   U"0888123456",
+                               });
 }
 
 QString cyrillicText(qsizetype size)
@@ -125,18 +139,15 @@ QString unbrokenRun(qsizetype size)
     return text;
 }
 
-std::array<QLineEdit*, 8> edits()
-{
-    return ui.customer.fields();
-}
+std::array<QLineEdit*, 8> edits() { return ui.customer.fields(); }
 
 // The customer screen with no summary and a short customer in the fields,
 // `big` in field `field`.
 void fillWith(int field, const QString& big)
 {
-    static const std::array<const char16_t*, 8> values {
-        u"Иван", u"Петров", u"Иванов", u"8001011234", u"ул. Солун 4", u"0888123456",
-        u"4111111111111111", u"12"};
+    static const std::array<const char16_t*, 8> values{
+        u"Иван",        u"Петров",     u"Иванов",           u"8001011234",
+        u"ул. Солун 4", u"0888123456", u"4111111111111111", u"12"};
     ui.menu.enterCustomer->trigger();
     ui.customer.clearButton->click();
     for (int i = 0; i < 8; ++i)
@@ -171,17 +182,17 @@ void putCursorAfterLongLine(controls::Memo* memo)
 
 // Each action, and the steps that lead up to it (untimed).
 enum class Action {
-    TypeInField,   // one more character at the end of the field
-    Enter,         // "Въведи данни"
-    TypeInMemo1,   // one more character at the end of the long summary line
-    CopyToAccount, // N6 "Сметка": the account screen and the copy into memo9
-    BackToCustomer, // N3 from the account screen: memo1 shown again
-    ToCatalog,     // N5 "Търсене" from the customer screen
-    ToAdverts,     // N8 "Реклама" from the account screen
-    Clear,         // "Изстии Данни" on the customer screen
-    PasteIntoMemo1, // the text pasted into memo1 (emptied before) by hand
+    TypeInField,         // one more character at the end of the field
+    Enter,               // "Въведи данни"
+    TypeInMemo1,         // one more character at the end of the long summary line
+    CopyToAccount,       // N6 "Сметка": the account screen and the copy into memo9
+    BackToCustomer,      // N3 from the account screen: memo1 shown again
+    ToCatalog,           // N5 "Търсене" from the customer screen
+    ToAdverts,           // N8 "Реклама" from the account screen
+    Clear,               // "Изстии Данни" on the customer screen
+    PasteIntoMemo1,      // the text pasted into memo1 (emptied before) by hand
     CopyPastedToAccount, // N6 with memo1 holding the pasted text
-    CopyOutOfMemo9, // all of memo9 selected and copied, then pasted elsewhere
+    CopyOutOfMemo9,      // all of memo9 selected and copied, then pasted elsewhere
 };
 
 void prepare(Action action, int field, const QString& big)
@@ -278,12 +289,15 @@ std::string checkDone(Action action, const QString& big)
                    : "the character was not typed";
     case Action::Enter:
     case Action::BackToCustomer:
-        return form->isRegistered() && ui.screens.customer->isVisible() ? "" : "the summary is not shown";
+        return form->isRegistered() && ui.screens.customer->isVisible()
+                   ? ""
+                   : "the summary is not shown";
     case Action::TypeInMemo1:
         return ui.customer.summary->text().contains(u'я') ? "" : "the character was not typed";
     case Action::CopyToAccount:
     case Action::CopyPastedToAccount:
-        return ui.screens.account->isVisible() && ui.account.summary->text() == ui.customer.summary->text()
+        return ui.screens.account->isVisible()
+                       && ui.account.summary->text() == ui.customer.summary->text()
                    ? ""
                    : "the account screen does not show the copy";
     case Action::ToCatalog:
@@ -295,7 +309,9 @@ std::string checkDone(Action action, const QString& big)
     case Action::PasteIntoMemo1:
         return ui.customer.summary->text() == big ? "" : "memo1 does not hold the pasted text";
     case Action::CopyOutOfMemo9:
-        return copiedOut == ui.customer.summary->text() ? "" : "the copy out of memo9 is not the summary";
+        return copiedOut == ui.customer.summary->text()
+                   ? ""
+                   : "the copy out of memo9 is not the summary";
     }
     return "";
 }
@@ -316,8 +332,7 @@ void run(benchmark::State& state, Action action, int field, const QString& big)
         if (const std::string failure = checkDone(action, big); !failure.empty())
             state.SkipWithError(failure.c_str());
     }
-    state.counters["cpu_ms"] =
-        benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // Names are action/text/kilobytes. The argument is the text's size in
@@ -338,16 +353,11 @@ void registerAll()
         {"card", customer::kCardField, cardDigits, {64, 128, 1024}},
     };
     static const std::pair<const char*, Action> actions[] = {
-        {"Edit-type", Action::TypeInField},
-        {"Button1", Action::Enter},
-        {"memo1-type", Action::TypeInMemo1},
-        {"N6-copy", Action::CopyToAccount},
-        {"N3-back", Action::BackToCustomer},
-        {"N5-catalog", Action::ToCatalog},
-        {"N8-adverts", Action::ToAdverts},
-        {"Button2-clear", Action::Clear},
-        {"memo1-paste", Action::PasteIntoMemo1},
-        {"N6-copy-pasted", Action::CopyPastedToAccount},
+        {"Edit-type", Action::TypeInField},         {"Button1", Action::Enter},
+        {"memo1-type", Action::TypeInMemo1},        {"N6-copy", Action::CopyToAccount},
+        {"N3-back", Action::BackToCustomer},        {"N5-catalog", Action::ToCatalog},
+        {"N8-adverts", Action::ToAdverts},          {"Button2-clear", Action::Clear},
+        {"memo1-paste", Action::PasteIntoMemo1},    {"N6-copy-pasted", Action::CopyPastedToAccount},
         {"memo9-copy-out", Action::CopyOutOfMemo9},
     };
     for (const Text& text : texts) {
@@ -361,7 +371,9 @@ void registerAll()
                     continue;
                 benchmark::RegisterBenchmark(
                     (std::string(name) + "/" + text.name + "/" + std::to_string(kilobytes)).c_str(),
-                    [action, field = text.field, big](benchmark::State& s) { run(s, action, field, big); })
+                    [action, field = text.field, big](benchmark::State& s) {
+                        run(s, action, field, big);
+                    })
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond)
                     ->Iterations(1);

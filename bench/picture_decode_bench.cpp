@@ -31,15 +31,15 @@
 //   picture_decode_bench [--benchmark_filter=...] [--benchmark_repetitions=N]
 //   picture_decode_bench --instructions[=REPEAT]
 #include "adverts/pictures.h"
-#include "support/result_table.h"
 #include "jpeg/jpeg_decoder.h"
+#include "support/result_table.h"
 #include "what_if_jpeg.h"
 
 #include <QCoreApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QImage>
 #include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
 
@@ -50,9 +50,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
-#include <utility>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -105,31 +105,31 @@ const std::vector<Path>& paths()
             return bench::decodeWhatIf(QByteArrayView(p.data), boxAt(p, scale), how);
         };
     };
-    static const std::vector<Path> all {
-        {"libjpeg", decodeOurs},
-        {"qt", decodeQt},
-        {"full+smooth", decodeReference},
-        {"whatif-ifast", whatIf({ScaleRule::PowersOfTwo, true, true})},
-        {"whatif-nofancy", whatIf({ScaleRule::PowersOfTwo, false, false})},
-        {"whatif-ifast-nofancy", whatIf({ScaleRule::PowersOfTwo, true, false})},
-        {"whatif-anyeighth", whatIf({ScaleRule::AnyEighth, false, true})},
-        {"whatif-qtsmooth", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtSmooth})},
-        // The decoder before it took the area average and the SIMD scales.
-        {"whatif-anyeighth-qtsmooth",
-         whatIf({ScaleRule::AnyEighth, false, true, LastStep::QtSmooth})},
-        {"whatif-fastscale", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtNearest})},
+    static const std::vector<Path> all
+    {
+        {"libjpeg", decodeOurs}, {"qt", decodeQt}, {"full+smooth", decodeReference},
+            {"whatif-ifast", whatIf({ScaleRule::PowersOfTwo, true, true})},
+            {"whatif-nofancy", whatIf({ScaleRule::PowersOfTwo, false, false})},
+            {"whatif-ifast-nofancy", whatIf({ScaleRule::PowersOfTwo, true, false})},
+            {"whatif-anyeighth", whatIf({ScaleRule::AnyEighth, false, true})},
+            {"whatif-qtsmooth", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtSmooth})},
+            // The decoder before it took the area average and the SIMD scales.
+            {"whatif-anyeighth-qtsmooth",
+             whatIf({ScaleRule::AnyEighth, false, true, LastStep::QtSmooth})},
+            {"whatif-fastscale",
+             whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::QtNearest})},
 #if MAGAZIN_BENCH_LIBYUV
-        {"whatif-yuvbox", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBox})},
-        {"whatif-yuvbilinear",
-         whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBilinear})},
+            {"whatif-yuvbox", whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBox})},
+            {"whatif-yuvbilinear",
+             whatIf({ScaleRule::PowersOfTwo, false, true, LastStep::LibyuvBilinear})},
 #endif
-        {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true})},
+            {"floor-1/8-decode", whatIf({ScaleRule::OneEighth, false, true})},
     };
     return all;
 }
 
 struct Difference {
-    std::array<double, 3> mean {}; // R, G, B
+    std::array<double, 3> mean{}; // R, G, B
     int max = 0;
 };
 
@@ -139,15 +139,15 @@ std::optional<Difference> difference(const QImage& a, const QImage& b)
         return std::nullopt;
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    std::array<double, 3> sum {};
+    std::array<double, 3> sum{};
     Difference d;
     for (int row = 0; row < x.height(); ++row) {
         const auto* px = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* py = reinterpret_cast<const QRgb*>(y.constScanLine(row));
         for (int col = 0; col < x.width(); ++col) {
-            const std::array<int, 3> delta {std::abs(qRed(px[col]) - qRed(py[col])),
-                                            std::abs(qGreen(px[col]) - qGreen(py[col])),
-                                            std::abs(qBlue(px[col]) - qBlue(py[col]))};
+            const std::array<int, 3> delta{std::abs(qRed(px[col]) - qRed(py[col])),
+                                           std::abs(qGreen(px[col]) - qGreen(py[col])),
+                                           std::abs(qBlue(px[col]) - qBlue(py[col]))};
             for (size_t c = 0; c < 3; ++c) {
                 sum[c] += delta[c];
                 d.max = std::max(d.max, delta[c]);
@@ -168,8 +168,8 @@ bool printFidelity()
 {
     std::printf("Fidelity: mean absolute difference per channel (R G B), 0..255, and the\n"
                 "largest single difference; reference = full libjpeg decode + smooth scale\n\n");
-    std::printf("%-7s %-5s %-9s | %-26s | %-26s\n", "picture", "scale", "box",
-                "ours vs reference", "Qt path vs reference");
+    std::printf("%-7s %-5s %-9s | %-26s | %-26s\n", "picture", "scale", "box", "ours vs reference",
+                "Qt path vs reference");
     bool ok = true;
     double worst = 0;
     for (int scale : {1, 2}) {
@@ -231,7 +231,7 @@ struct Case {
 
 const std::vector<Case>& cases()
 {
-    static const std::vector<Case> all {{"both", {0, 1}}, {"first", {0}}, {"second", {1}}};
+    static const std::vector<Case> all{{"both", {0, 1}}, {"first", {0}}, {"second", {1}}};
     return all;
 }
 
@@ -245,17 +245,16 @@ void registerBenchmarks()
     for (int scale : {1, 2}) {
         for (const Case& c : cases()) {
             for (const Path& path : paths()) {
-                benchmark::RegisterBenchmark(caseName(c, scale, path.name).c_str(),
-                                             [c, scale, &path](benchmark::State& state) {
-                                                 for (auto _ : state) {
-                                                     for (size_t i : c.pictures) {
-                                                         QImage image =
-                                                             path.decode(pictures[i], scale);
-                                                         benchmark::DoNotOptimize(
-                                                             image.constBits());
-                                                     }
-                                                 }
-                                             })
+                benchmark::RegisterBenchmark(
+                    caseName(c, scale, path.name).c_str(),
+                    [c, scale, &path](benchmark::State& state) {
+                        for (auto _ : state) {
+                            for (size_t i : c.pictures) {
+                                QImage image = path.decode(pictures[i], scale);
+                                benchmark::DoNotOptimize(image.constBits());
+                            }
+                        }
+                    })
                     ->MeasureProcessCPUTime()
                     ->Unit(benchmark::kMicrosecond);
             }
@@ -266,8 +265,8 @@ void registerBenchmarks()
 void printRatios(const bench::ResultTable& table)
 {
     std::printf("\nEvery path / Qt's path, per decode of the case (CPU = process CPU time)\n");
-    std::printf("%-26s %-7s %-5s %10s %10s %8s %8s\n", "path", "case", "scale", "CPU us",
-                "wall us", "CPU x", "wall x");
+    std::printf("%-26s %-7s %-5s %10s %10s %8s %8s\n", "path", "case", "scale", "CPU us", "wall us",
+                "CPU x", "wall x");
     for (const Path& path : paths()) {
         for (int scale : {1, 2}) {
             for (const Case& c : cases()) {
@@ -277,9 +276,9 @@ void printRatios(const bench::ResultTable& table)
                     continue; // filtered out
                 const double cpuRatio = mine->cpuNs / qt->cpuNs;
                 const double wallRatio = mine->realNs / qt->realNs;
-                std::printf("%-26s %-7s %-5s %10.1f %10.1f %8.3f %8.3f", path.name,
-                            c.name.c_str(), scale == 1 ? "1x" : "2x", mine->cpuNs / 1e3,
-                            mine->realNs / 1e3, cpuRatio, wallRatio);
+                std::printf("%-26s %-7s %-5s %10.1f %10.1f %8.3f %8.3f", path.name, c.name.c_str(),
+                            scale == 1 ? "1x" : "2x", mine->cpuNs / 1e3, mine->realNs / 1e3,
+                            cpuRatio, wallRatio);
                 if (scale == 1 && c.name == "both" && std::string(path.name) == "libjpeg")
                     std::printf("   goal <= %.2f: %s", ratioGoal,
                                 cpuRatio <= ratioGoal ? "met" : "NOT MET");
@@ -377,7 +376,8 @@ int countInstructions(const char* self, int repeat)
         }
         if (std::string(path.name) == "libjpeg") {
             const double ratio = counts[{"libjpeg", 1}] / counts[{"qt", 1}];
-            std::printf("   goal <= %.2f at 1x: %s", ratioGoal, ratio <= ratioGoal ? "met" : "NOT MET");
+            std::printf("   goal <= %.2f at 1x: %s", ratioGoal,
+                        ratio <= ratioGoal ? "met" : "NOT MET");
         }
         std::printf("\n");
     }

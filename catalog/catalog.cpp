@@ -8,10 +8,7 @@ namespace catalog {
 
 namespace {
 
-std::size_t slot(Article article)
-{
-    return static_cast<std::size_t>(article.number() - 1);
-}
+std::size_t slot(Article article) { return static_cast<std::size_t>(article.number() - 1); }
 
 // Prices in leva, "Компютър 1" first.
 constexpr std::array<int, Article::count> kPrices = {50, 130, 240, 70, 270, 370, 120, 390};
@@ -46,10 +43,7 @@ std::array<Article, Article::count> allArticles()
     return articles;
 }
 
-QString name(Article article)
-{
-    return u"Компютър "_s + QString::number(article.number());
-}
+QString name(Article article) { return u"Компютър "_s + QString::number(article.number()); }
 
 QStringList fullArticleList()
 {
@@ -80,7 +74,8 @@ QString remark(Article article, int chosenIndex, RemarkPlace place)
 {
     const bool fifthFirst = article == *Article::fromNumber(5) && chosenIndex == 0;
     const bool seventhFourth = article == *Article::fromNumber(7) && chosenIndex == 3;
-    const bool praisedAsArticle = fifthFirst || (seventhFourth && place == RemarkPlace::Description);
+    const bool praisedAsArticle = fifthFirst
+                                  || (seventhFourth && place == RemarkPlace::Description);
     return praisedAsArticle ? u"Много добър артикул"_s : u"Много добър Компютър"_s;
 }
 
@@ -93,14 +88,8 @@ QStringList descriptionLines(Article article, int chosenIndex)
     return lines;
 }
 
-int price(Article article)
-{
-    return kPrices[slot(article)];
-}
+int price(Article article) { return kPrices[slot(article)]; }
 
-QString priceLine(Article article)
-{
-    return u"На цената от %1 лв"_s.arg(price(article));
-}
+QString priceLine(Article article) { return u"На цената от %1 лв"_s.arg(price(article)); }
 
 } // namespace catalog

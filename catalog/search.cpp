@@ -110,7 +110,8 @@ constexpr bool everyCellIsWellFormed()
         for (std::size_t c = 0; c < kSearchTable[r].size(); ++c) {
             const QStringView cell = kSearchTable[r][c];
             const bool noChoiceAtAll = r == 0 && c == 0;
-            if (noChoiceAtAll ? !same(cell, kListNotChanged) : !(isArticleList(cell) || isNoMatch(cell)))
+            if (noChoiceAtAll ? !same(cell, kListNotChanged)
+                              : !(isArticleList(cell) || isNoMatch(cell)))
                 return false;
         }
     }
@@ -153,15 +154,9 @@ std::optional<QStringList> cellLines(QStringView cell)
 
 } // namespace
 
-QStringList hardDiskItems()
-{
-    return {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s};
-}
+QStringList hardDiskItems() { return {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s}; }
 
-QStringList ramItems()
-{
-    return {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s};
-}
+QStringList ramItems() { return {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s}; }
 
 QStringList priceItems()
 {
@@ -170,9 +165,8 @@ QStringList priceItems()
 
 std::optional<QStringList> searchLines(int hardDisk, int ram, int priceRange)
 {
-    const bool inRange = hardDisk >= -1 && hardDisk < kHardDiskChoices
-                         && ram >= -1 && ram < kRamChoices
-                         && priceRange >= -1 && priceRange < kPriceChoices;
+    const bool inRange = hardDisk >= -1 && hardDisk < kHardDiskChoices && ram >= -1
+                         && ram < kRamChoices && priceRange >= -1 && priceRange < kPriceChoices;
     if (!inRange)
         return std::nullopt;
 

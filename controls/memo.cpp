@@ -90,8 +90,7 @@ private:
 // breaks, never fewer: a line taken to start inside a run does.
 class NextBreak {
 public:
-    explicit NextBreak(const QString& text)
-        : text_(text), finder_(QTextBoundaryFinder::Line, text)
+    explicit NextBreak(const QString& text) : text_(text), finder_(QTextBoundaryFinder::Line, text)
     {
     }
 
@@ -230,9 +229,6 @@ QMimeData* Memo::createMimeDataFromSelection() const
 
 void Memo::clearLines() { setPlainText(QString()); }
 
-void Memo::setLines(const QStringList& lines)
-{
-    setPlainText(lines.join(u'\n'));
-}
+void Memo::setLines(const QStringList& lines) { setPlainText(lines.join(u'\n')); }
 
 } // namespace controls

@@ -77,7 +77,8 @@ void PictureBox::startDecode(QSize device)
             const std::lock_guard lock(link->mutex);
             if (PictureBox* box = link->box) {
                 QMetaObject::invokeMethod(
-                    box, [box, job, image = std::move(image)]() mutable {
+                    box,
+                    [box, job, image = std::move(image)]() mutable {
                         box->takeDecoded(job, std::move(image));
                     },
                     Qt::QueuedConnection);

@@ -10,8 +10,14 @@ namespace {
 const std::array<QString, kFieldCount>& summaryPrefixes()
 {
     static const std::array<QString, kFieldCount> prefixes = {
-        u"Име: "_s,     u"Презиме: "_s, u"Фамилия: "_s,                 u"ЕГН: "_s,
-        u"Адрес: "_s,   u"Телефон: "_s, u"Номер на кредитна карта: "_s, u"Номер на ПК: "_s,
+        u"Име: "_s,
+        u"Презиме: "_s,
+        u"Фамилия: "_s,
+        u"ЕГН: "_s,
+        u"Адрес: "_s,
+        u"Телефон: "_s,
+        u"Номер на кредитна карта: "_s,
+        u"Номер на ПК: "_s,
     };
     return prefixes;
 }

@@ -18,9 +18,6 @@ QString applicationTitleFor(const QString& executablePath)
     return name.left(first) + name.mid(first).toLower();
 }
 
-QString applicationTitle()
-{
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
-}
+QString applicationTitle() { return applicationTitleFor(QCoreApplication::applicationFilePath()); }
 
 } // namespace desktop

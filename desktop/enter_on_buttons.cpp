@@ -31,8 +31,8 @@ protected:
         auto* key = static_cast<QKeyEvent*>(event);
         if (!isEnter(*key))
             return false;
-        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, u" "_s,
-                        key->isAutoRepeat(), static_cast<quint16>(key->count()));
+        QKeyEvent space(key->type(), Qt::Key_Space, Qt::NoModifier, u" "_s, key->isAutoRepeat(),
+                        static_cast<quint16>(key->count()));
         QCoreApplication::sendEvent(button, &space);
         key->setAccepted(space.isAccepted());
         return true;
@@ -52,9 +52,6 @@ private:
 
 } // namespace
 
-void pressButtonsOnEnter(QWidget* window)
-{
-    new EnterAsSpace(window);
-}
+void pressButtonsOnEnter(QWidget* window) { new EnterAsSpace(window); }
 
 } // namespace desktop

@@ -67,8 +67,14 @@ void checkMask(const QString& card)
 
 // The summary's lines 3 to 10 start with these, in field order.
 const char* const kPrefixes[customer::kFieldCount] = {
-    "Име: ", "Презиме: ", "Фамилия: ", "ЕГН: ",
-    "Адрес: ", "Телефон: ", "Номер на кредитна карта: ", "Номер на ПК: ",
+    "Име: ",
+    "Презиме: ",
+    "Фамилия: ",
+    "ЕГН: ",
+    "Адрес: ",
+    "Телефон: ",
+    "Номер на кредитна карта: ",
+    "Номер на ПК: ",
 };
 
 } // namespace
@@ -100,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(line.startsWith(prefix), "summary line lacks its prefix");
         const QString value = line.sliced(prefix.size());
         if (i == customer::kCardField)
-            check(value == expectedMask(fields[at]), "card line not masked to its last four code points");
+            check(value == expectedMask(fields[at]),
+                  "card line not masked to its last four code points");
         else
             check(value == fields[at], "summary changed a field");
     }

@@ -30,10 +30,9 @@ std::uint32_t fnv1a(const std::uint8_t* data, std::size_t size)
 
 bool acceptedTarget(QSize target)
 {
-    return target.width() >= 1 && target.height() >= 1
-        && target.width() <= jpeg::maxJpegTargetSide
-        && target.height() <= jpeg::maxJpegTargetSide
-        && qint64{target.width()} * target.height() <= jpeg::maxJpegTargetPixels;
+    return target.width() >= 1 && target.height() >= 1 && target.width() <= jpeg::maxJpegTargetSide
+           && target.height() <= jpeg::maxJpegTargetSide
+           && qint64{target.width()} * target.height() <= jpeg::maxJpegTargetPixels;
 }
 
 // libjpeg's output size for a DCT-domain scale of num/8: the side times
@@ -118,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int num = 1;
         while (num < 8 && !covers(scaledBy(*picture, num), target))
             num *= 2;
-        check(*decodeSize == scaledBy(*picture, num), "decode size is not the smallest covering scale");
+        check(*decodeSize == scaledBy(*picture, num),
+              "decode size is not the smallest covering scale");
     }
 
     const QImage scaled = jpeg::decodeJpeg(bytes, target);

@@ -165,7 +165,7 @@ struct Sum {
 inline Sum startSum()
 {
     constexpr std::int32_t half = 1 << (kAcrossShift - 1);
-    return { { half, half, half, half } };
+    return {{half, half, half, half}};
 }
 inline Sum addPair(Sum sum, const std::int16_t* pixels, std::int32_t weights)
 {

@@ -49,7 +49,7 @@ void onMessage(j_common_ptr cinfo, int level)
         abandon(cinfo);
 }
 
-void discardMessage(j_common_ptr) { }
+void discardMessage(j_common_ptr) {}
 
 // Owns libjpeg's decompressor for one decode; destroys it however the decode
 // ends. Never copied or moved: libjpeg keeps pointers into it.
@@ -75,7 +75,7 @@ public:
     jpeg_decompress_struct& cinfo() { return session_.cinfo; }
 
 private:
-    Session session_ {};
+    Session session_{};
 };
 
 using Step = void (*)(Session& session, void* context);
@@ -202,7 +202,8 @@ void readPixels(Session& session, void* context)
         refuse(session);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = destination.bits
-            + static_cast<std::ptrdiff_t>(cinfo.output_scanline) * destination.bytesPerLine;
+                       + static_cast<std::ptrdiff_t>(cinfo.output_scanline)
+                             * destination.bytesPerLine;
         if (jpeg_read_scanlines(&cinfo, &row, 1) != 1)
             refuse(session);
     }
@@ -217,8 +218,8 @@ void readPixels(Session& session, void* context)
 bool acceptedTarget(QSize target)
 {
     return target.width() >= 1 && target.height() >= 1 && target.width() <= maxJpegTargetSide
-        && target.height() <= maxJpegTargetSide
-        && qint64 { target.width() } * target.height() <= maxJpegTargetPixels;
+           && target.height() <= maxJpegTargetSide
+           && qint64{target.width()} * target.height() <= maxJpegTargetPixels;
 }
 
 const JpegOptions kDefaultOptions;
@@ -226,7 +227,7 @@ const JpegOptions kDefaultOptions;
 HeaderRequest makeRequest(QByteArrayView data, QSize target,
                           const JpegOptions& options = kDefaultOptions)
 {
-    return HeaderRequest {
+    return HeaderRequest{
         reinterpret_cast<const unsigned char*>(data.data()),
         static_cast<unsigned long>(data.size()),
         static_cast<unsigned int>(target.isValid() ? target.width() : 0),
@@ -251,8 +252,8 @@ QImage decodeScaled(QByteArrayView data, QSize target, const JpegOptions& option
                  QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    PixelDestination destination { image.bits(), static_cast<std::ptrdiff_t>(image.bytesPerLine()),
-                                   cinfo.output_width, cinfo.output_height };
+    PixelDestination destination{image.bits(), static_cast<std::ptrdiff_t>(image.bytesPerLine()),
+                                 cinfo.output_width, cinfo.output_height};
     if (!runGuarded(decompressor.session(), readPixels, &destination))
         return {};
     return image;
@@ -284,11 +285,7 @@ std::optional<QSize> jpegDecodeSize(QByteArrayView data, QSize target)
                  static_cast<int>(decompressor.cinfo().output_height));
 }
 
-
-QImage decodeJpeg(QByteArrayView data)
-{
-    return decodeScaled(data, QSize());
-}
+QImage decodeJpeg(QByteArrayView data) { return decodeScaled(data, QSize()); }
 
 QImage decodeJpeg(QByteArrayView data, QSize target)
 {

@@ -55,14 +55,8 @@ std::optional<QStringList> Ledger::add(std::optional<catalog::Article> article, 
     return entryLines(*article, chosenIndex);
 }
 
-QString Ledger::bill() const
-{
-    return QString::number(purchaseTotal_);
-}
+QString Ledger::bill() const { return QString::number(purchaseTotal_); }
 
-void Ledger::returnAll()
-{
-    purchaseTotal_ = 0;
-}
+void Ledger::returnAll() { purchaseTotal_ = 0; }
 
 } // namespace purchases

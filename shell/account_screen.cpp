@@ -1,7 +1,7 @@
 #include "shell/account_screen.h"
 
-#include "purchases/ledger.h"
 #include "controls/memo.h"
+#include "purchases/ledger.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -22,7 +22,8 @@ AccountScreen::AccountScreen(purchases::Ledger& ledger, QWidget* parent)
     connect(billButton_, &QPushButton::clicked, this, &AccountScreen::showBill);
     connect(returnButton_, &QPushButton::clicked, this, &AccountScreen::returnPurchases);
     connect(catalogButton_, &QPushButton::clicked, this, &AccountScreen::catalogRequested);
-    connect(registrationErrorButton_, &QPushButton::clicked, this, &AccountScreen::registrationResetRequested);
+    connect(registrationErrorButton_, &QPushButton::clicked, this,
+            &AccountScreen::registrationResetRequested);
     connect(exitButton_, &QPushButton::clicked, this, &AccountScreen::exitRequested);
     listTabStops();
 }

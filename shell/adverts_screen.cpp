@@ -13,8 +13,10 @@ AdvertsScreen::AdvertsScreen(QWidget* parent) : Screen("Panel3", parent, Build::
 {
     // First, so that the pictures decode beside the rest of the window's
     // construction.
-    control<controls::PictureBox>("Image1")->setPicture(adverts::firstPicture(), adverts::decodePicture);
-    control<controls::PictureBox>("Image2")->setPicture(adverts::secondPicture(), adverts::decodePicture);
+    control<controls::PictureBox>("Image1")->setPicture(adverts::firstPicture(),
+                                                        adverts::decodePicture);
+    control<controls::PictureBox>("Image2")->setPicture(adverts::secondPicture(),
+                                                        adverts::decodePicture);
     cities_ = {control<controls::ChoiceGroup>("RadioGroup5"),  // Ruse
                control<controls::ChoiceGroup>("RadioGroup6"),  // Varna
                control<controls::ChoiceGroup>("RadioGroup7")}; // Sofia
@@ -26,7 +28,8 @@ AdvertsScreen::AdvertsScreen(QWidget* parent) : Screen("Panel3", parent, Build::
         connect(cities_[c], &controls::ChoiceGroup::choiceClicked, this,
                 [this, city] { showShopChosenIn(city); });
     }
-    connect(registrationButton_, &QPushButton::clicked, this, &AdvertsScreen::registrationRequested);
+    connect(registrationButton_, &QPushButton::clicked, this,
+            &AdvertsScreen::registrationRequested);
     listTabStops();
 }
 

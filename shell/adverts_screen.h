@@ -35,6 +35,6 @@ private:
     void showShopChosenIn(adverts::City city);
 
     std::array<controls::ChoiceGroup*, adverts::kCityCount> cities_{}; // in adverts::City order
-    std::array<controls::Memo*, adverts::kShopCount> descriptions_{};   // in adverts::shops() order
+    std::array<controls::Memo*, adverts::kShopCount> descriptions_{};  // in adverts::shops() order
     QPushButton* registrationButton_ = nullptr; // "Премини към Регистрация"
 };

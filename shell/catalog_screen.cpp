@@ -24,7 +24,8 @@ CatalogScreen::CatalogScreen(QWidget* parent) : Screen("Panel2", parent)
     priceRange_->setItems(catalog::priceItems());
     articles_->setItems(catalog::fullArticleList());
 
-    connect(articles_, &controls::ChoiceGroup::choiceClicked, this, &CatalogScreen::describeChosenArticle);
+    connect(articles_, &controls::ChoiceGroup::choiceClicked, this,
+            &CatalogScreen::describeChosenArticle);
     connect(searchButton_, &QPushButton::clicked, this, &CatalogScreen::search);
     connect(clearButton_, &QPushButton::clicked, this, &CatalogScreen::clearSearch);
     connect(addButton_, &QPushButton::clicked, this, &CatalogScreen::requestPurchase);

@@ -1,8 +1,8 @@
 #include "shell/customer_screen.h"
 
-#include "shell/messages.h"
 #include "controls/dialogs.h"
 #include "controls/memo.h"
+#include "shell/messages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +21,8 @@ CustomerScreen::CustomerScreen(controls::Dialogs& dialogs, QWidget* parent)
     catalogButton_ = control<QPushButton>("Button7");
 
     // "Въведи данни": the entry, with a message for a field left empty.
-    connect(enterButton_, &QPushButton::clicked, this, [this] { enterCustomerData(IfFieldMissing::Report); });
+    connect(enterButton_, &QPushButton::clicked, this,
+            [this] { enterCustomerData(IfFieldMissing::Report); });
     connect(clearButton_, &QPushButton::clicked, this, &CustomerScreen::clearData);
     connect(catalogButton_, &QPushButton::clicked, this, &CustomerScreen::catalogRequested);
     listTabStops();

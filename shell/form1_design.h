@@ -19,7 +19,7 @@ namespace form1 {
 inline constexpr int kNoTabStop = -1;
 
 struct ControlDesign {
-    const char* name;   // the object name, which tests and assistive technology use
+    const char* name; // the object name, which tests and assistive technology use
     ControlKind kind;
     const char* parent; // kWindow for the four screens
     int left, top, width, height;

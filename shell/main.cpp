@@ -1,11 +1,11 @@
 // The shop's program entry: set the program up on the desktop, create the
 // main window and run the event loop until the main window is closed.
+#include "controls/dialogs.h"
+#include "desktop/application_font.h"
+#include "desktop/program_style.h"
+#include "desktop/qt_translation.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "desktop/application_font.h"
-#include "controls/dialogs.h"
-#include "desktop/qt_translation.h"
-#include "desktop/program_style.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,17 +1,17 @@
 #include "shell/main_window.h"
 
+#include "controls/dialogs.h"
+#include "desktop/application_font.h"
+#include "desktop/enter_on_buttons.h"
+#include "desktop/first_frame.h"
+#include "desktop/menu_bar_key.h"
+#include "desktop/stacking.h"
 #include "shell/account_screen.h"
 #include "shell/adverts_screen.h"
 #include "shell/catalog_screen.h"
 #include "shell/customer_screen.h"
 #include "shell/form1_design.h"
 #include "shell/messages.h"
-#include "desktop/application_font.h"
-#include "controls/dialogs.h"
-#include "desktop/enter_on_buttons.h"
-#include "desktop/first_frame.h"
-#include "desktop/menu_bar_key.h"
-#include "desktop/stacking.h"
 
 #include <QGuiApplication>
 #include <QMenu>
@@ -72,7 +72,8 @@ void MainWindow::ensureScreens()
     connect(catalog_, &CatalogScreen::purchaseRequested, this, &MainWindow::addToPurchases);
     connect(catalog_, &CatalogScreen::accountRequested, this, &MainWindow::openAccountFromCatalog);
     connect(account_, &AccountScreen::catalogRequested, this, &MainWindow::openCatalog);
-    connect(account_, &AccountScreen::registrationResetRequested, this, &MainWindow::resetRegistration);
+    connect(account_, &AccountScreen::registrationResetRequested, this,
+            &MainWindow::resetRegistration);
     connect(account_, &AccountScreen::exitRequested, this, &MainWindow::confirmExit);
 
     // The screens stand among the window's children, and so before assistive

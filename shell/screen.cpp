@@ -1,11 +1,11 @@
 #include "shell/screen.h"
 
-#include "shell/form1_design.h"
 #include "controls/choice_group.h"
 #include "controls/list_box.h"
 #include "controls/memo.h"
 #include "controls/picture_box.h"
 #include "desktop/stacking.h"
+#include "shell/form1_design.h"
 
 #include <QLabel>
 #include <QLineEdit>

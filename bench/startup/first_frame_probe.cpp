@@ -45,9 +45,9 @@
 //                       while the QApplication is being made
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QByteArray>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
@@ -65,7 +65,7 @@ namespace {
 
 long long monotonicNs()
 {
-    timespec ts {};
+    timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
 }
@@ -133,8 +133,8 @@ void applyExperiments()
         else if (item == "desktop-unaware")
             QGuiApplication::setDesktopSettingsAware(false);
         else if (item.startsWith("plugin-dir="))
-            QCoreApplication::setLibraryPaths(
-                {QString::fromLocal8Bit(item.mid(static_cast<qsizetype>(sizeof "plugin-dir=") - 1))});
+            QCoreApplication::setLibraryPaths({QString::fromLocal8Bit(
+                item.mid(static_cast<qsizetype>(sizeof "plugin-dir=") - 1))});
         else if (!item.isEmpty()) {
             std::fprintf(stderr, "unknown MAGAZIN_BENCH_EXPERIMENT item: %s\n", item.constData());
             std::_Exit(2);
@@ -204,7 +204,8 @@ public:
                 stamps.height = widget->height();
                 // Queued: runs when the paint and the flush that follows it
                 // are done.
-                QMetaObject::invokeMethod(this, [] { frameDone(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [] { frameDone(); }, Qt::QueuedConnection);
             }
             break;
         default:
@@ -246,9 +247,10 @@ private:
         using GetInputFocusReply = decltype(&xcb_get_input_focus_reply);
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         void* xcb = x11 ? dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD) : nullptr;
-        auto request = reinterpret_cast<GetInputFocus>(xcb ? dlsym(xcb, "xcb_get_input_focus") : nullptr);
-        auto reply =
-            reinterpret_cast<GetInputFocusReply>(xcb ? dlsym(xcb, "xcb_get_input_focus_reply") : nullptr);
+        auto request = reinterpret_cast<GetInputFocus>(xcb ? dlsym(xcb, "xcb_get_input_focus")
+                                                           : nullptr);
+        auto reply = reinterpret_cast<GetInputFocusReply>(
+            xcb ? dlsym(xcb, "xcb_get_input_focus_reply") : nullptr);
         if (!request || !reply) {
             QGuiApplication::sync();
             return;
@@ -268,13 +270,14 @@ private:
                     stamps.paint, stamps.frame, stamps.width, stamps.height,
                     stamps.picturesPending);
         std::fflush(stdout);
-        if (bool settled = false; qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED", &settled), settled) {
+        if (bool settled = false;
+            qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED", &settled), settled) {
             const int ms = qEnvironmentVariableIntValue("MAGAZIN_BENCH_SETTLED");
             const long long from = monotonicNs();
             // Wakes the loop once the time is up, should it wait before.
             QTimer::singleShot(ms, [] {});
-            QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                             [from, ms] {
+            QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, [from, ms] {
                                  if (monotonicNs() - from < ms * 1000000LL)
                                      return;
                                  std::printf("SETTLED t=%lld\n", monotonicNs());

@@ -2,8 +2,8 @@
 // JFIF JPEGs, three 8-bit colour components, of 400 x 270 and 400 x 419
 // pixels, which the program's decoder reads whole.
 #include "adverts/pictures.h"
-#include "support/pictures/jpeg_markers.h"
 #include "jpeg/jpeg_decoder.h"
+#include "support/pictures/jpeg_markers.h"
 
 #include <QImage>
 

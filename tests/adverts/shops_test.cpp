@@ -14,10 +14,7 @@ namespace {
 constexpr adverts::City kCities[] = {adverts::City::Ruse, adverts::City::Varna,
                                      adverts::City::Sofia};
 
-const QStringList& closingLines()
-{
-    return facts::closingLines();
-}
+const QStringList& closingLines() { return facts::closingLines(); }
 
 } // namespace
 

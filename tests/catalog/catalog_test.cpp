@@ -1,8 +1,8 @@
 // Article names, the chosen-article rule and the article descriptions.
 #include "catalog/catalog.h"
 
-#include "support/qt_print.h"
 #include "support/facts/catalog_facts.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST(CatalogArticles, FullListIsTheEightNamesInOrder)
 TEST(CatalogArticles, EveryNameLeadsBackToItsArticle)
 {
     for (int number = 1; number <= 8; ++number) {
-        const std::optional<catalog::Article> found = catalog::articleNamed(facts::articleName(number));
+        const std::optional<catalog::Article> found = catalog::articleNamed(
+            facts::articleName(number));
         ASSERT_TRUE(found.has_value()) << number;
         EXPECT_EQ(found->number(), number);
         EXPECT_EQ(catalog::name(*found), facts::articleName(number));
@@ -49,8 +50,8 @@ TEST(CatalogArticles, OnlyTheExactNamesAreArticles)
     const QStringList notNames = {
         u""_s,
         u"Компютър"_s,
-        u"компютър 1"_s,        // letter case matters
-        u"Компютър 1 "_s,       // so does a trailing blank
+        u"компютър 1"_s,  // letter case matters
+        u"Компютър 1 "_s, // so does a trailing blank
         u" Компютър 1"_s,
         u"Компютър  1"_s,
         u"Компютър 0"_s,
@@ -67,7 +68,8 @@ TEST(CatalogArticles, OnlyTheExactNamesAreArticles)
 
 TEST(CatalogArticles, OnlyNumbersOneToEightMakeAnArticle)
 {
-    for (const int number : {std::numeric_limits<int>::min(), -1, 0, 9, std::numeric_limits<int>::max()})
+    for (const int number :
+         {std::numeric_limits<int>::min(), -1, 0, 9, std::numeric_limits<int>::max()})
         EXPECT_FALSE(catalog::Article::fromNumber(number).has_value()) << number;
     for (int number = 1; number <= 8; ++number) {
         const std::optional<catalog::Article> a = catalog::Article::fromNumber(number);
@@ -85,10 +87,7 @@ struct ChosenCase {
     std::optional<int> expected; // article number, or none
 };
 
-void PrintTo(const ChosenCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const ChosenCase& c, std::ostream* os) { *os << c.what; }
 
 class CatalogChosenArticle : public ::testing::TestWithParam<ChosenCase> {};
 
@@ -112,8 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChosenCase{"full list, fifth item", facts::articleNames(), 4, 5},
         ChosenCase{"full list, last item", facts::articleNames(), 7, 8},
         // After a search the same index holds another article.
-        ChosenCase{"narrowed list, index 0", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6},
-        ChosenCase{"narrowed list, index 1", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 1, 1},
+        ChosenCase{
+            "narrowed list, index 0", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6},
+        ChosenCase{
+            "narrowed list, index 1", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 1, 1},
         ChosenCase{"single item", {u"Компютър 5"_s}, 0, 5},
         ChosenCase{"reordered pair", {u"Компютър 8"_s, u"Компютър 6"_s}, 1, 6},
         ChosenCase{"nothing chosen", facts::articleNames(), -1, std::nullopt},
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogDescription, FifthArticleFromTheFullListShowsItsFiveLines)
 {
     const QStringList expected = {
-        u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s, u"На цената от 270 лв"_s,
+        u"Много добър Компютър"_s, u"80 гб "_s, u"с рам 128"_s, u"с рам 512"_s,
+        u"На цената от 270 лв"_s,
     };
     EXPECT_EQ(catalog::descriptionLines(article(5), 4), expected);
 }
@@ -152,7 +154,8 @@ TEST_P(CatalogDescriptionOf, IsItsLinesAtEveryPosition)
 {
     const int number = GetParam();
     for (int index = -1; index <= 7; ++index) {
-        EXPECT_EQ(catalog::descriptionLines(article(number), index), facts::description(number, index))
+        EXPECT_EQ(catalog::descriptionLines(article(number), index),
+                  facts::description(number, index))
             << "at " << index;
     }
 }
@@ -194,24 +197,19 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, CatalogDescriptionFirstLine,
     ::testing::Values(
         // The two positions that praise the article.
-        FirstLineCase{5, 0, "Много добър артикул"},
-        FirstLineCase{7, 3, "Много добър артикул"},
+        FirstLineCase{5, 0, "Много добър артикул"}, FirstLineCase{7, 3, "Много добър артикул"},
         // The same articles elsewhere, and in the full list.
-        FirstLineCase{5, 4, "Много добър Компютър"},
-        FirstLineCase{5, 3, "Много добър Компютър"},
-        FirstLineCase{5, 1, "Много добър Компютър"},
-        FirstLineCase{7, 6, "Много добър Компютър"},
-        FirstLineCase{7, 1, "Много добър Компютър"},
-        FirstLineCase{7, 0, "Много добър Компютър"},
+        FirstLineCase{5, 4, "Много добър Компютър"}, FirstLineCase{5, 3, "Много добър Компютър"},
+        FirstLineCase{5, 1, "Много добър Компютър"}, FirstLineCase{7, 6, "Много добър Компютър"},
+        FirstLineCase{7, 1, "Много добър Компютър"}, FirstLineCase{7, 0, "Много добър Компютър"},
         FirstLineCase{7, 2, "Много добър Компютър"},
         // Other articles at the two special positions.
-        FirstLineCase{1, 0, "Много добър Компютър"},
-        FirstLineCase{6, 0, "Много добър Компютър"},
-        FirstLineCase{4, 3, "Много добър Компютър"},
-        FirstLineCase{8, 3, "Много добър Компютър"},
+        FirstLineCase{1, 0, "Много добър Компютър"}, FirstLineCase{6, 0, "Много добър Компютър"},
+        FirstLineCase{4, 3, "Много добър Компютър"}, FirstLineCase{8, 3, "Много добър Компютър"},
         FirstLineCase{1, 1, "Много добър Компютър"}),
     [](const ::testing::TestParamInfo<FirstLineCase>& p) {
-        return "Computer" + std::to_string(p.param.article) + "At" + std::to_string(p.param.chosenIndex);
+        return "Computer" + std::to_string(p.param.article) + "At"
+               + std::to_string(p.param.chosenIndex);
     });
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "catalog/catalog.h"
 
-#include "support/qt_print.h"
 #include "support/facts/catalog_facts.h"
+#include "support/qt_print.h"
 
 #include <QSet>
 
@@ -53,10 +53,7 @@ void forEveryChoice(const std::function<void(const Choice&)>& visit)
                 visit(Choice{h, r, p});
 }
 
-bool isNoChoice(const Choice& c)
-{
-    return c.hardDisk == -1 && c.ram == -1 && c.priceRange == -1;
-}
+bool isNoChoice(const Choice& c) { return c.hardDisk == -1 && c.ram == -1 && c.priceRange == -1; }
 
 // --- The whole table -------------------------------------------------------
 
@@ -67,7 +64,8 @@ TEST(CatalogSearchTable, EveryCellIsDistinctArticleNamesOrOneNoMatchLine)
         ++cells;
         if (isNoChoice(c))
             return;
-        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram, c.priceRange);
+        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram,
+                                                                      c.priceRange);
         ASSERT_TRUE(lines.has_value()) << describe(c) << " must rewrite the list";
         ASSERT_GE(lines->size(), 1) << describe(c);
 
@@ -80,8 +78,8 @@ TEST(CatalogSearchTable, EveryCellIsDistinctArticleNamesOrOneNoMatchLine)
             const std::optional<catalog::Article> a = catalog::articleNamed(line);
             ASSERT_TRUE(a.has_value()) << describe(c) << ": " << line.toStdString()
                                        << " is neither an article name nor a lone no-match line";
-            EXPECT_TRUE(seen.insert(a->number()).second) << describe(c) << " names "
-                                                         << line.toStdString() << " twice";
+            EXPECT_TRUE(seen.insert(a->number()).second)
+                << describe(c) << " names " << line.toStdString() << " twice";
         }
     });
     EXPECT_EQ(cells, 80);
@@ -92,7 +90,8 @@ TEST(CatalogSearchTable, HoldsOneHundredTwentyFiveLinesAndItsNoMatchLines)
     qsizetype total = 0;
     std::map<QString, int> noMatchCells;
     forEveryChoice([&](const Choice& c) {
-        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram, c.priceRange);
+        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram,
+                                                                      c.priceRange);
         if (!lines)
             return;
         total += lines->size();
@@ -110,7 +109,8 @@ TEST(CatalogSearchTable, EveryArticleCanBeFound)
 {
     std::set<int> found;
     forEveryChoice([&](const Choice& c) {
-        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram, c.priceRange);
+        const std::optional<QStringList> lines = catalog::searchLines(c.hardDisk, c.ram,
+                                                                      c.priceRange);
         if (!lines)
             return;
         for (const QString& line : *lines)
@@ -134,11 +134,10 @@ TEST_P(CatalogSearchCell, GivesItsLinesInOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllEighty, CatalogSearchCell, ::testing::ValuesIn(facts::searchTable()),
-    [](const ::testing::TestParamInfo<facts::SearchCell>& p) {
-        return facts::filterName(p.param.hardDisk, p.param.ram, p.param.price);
-    });
+INSTANTIATE_TEST_SUITE_P(AllEighty, CatalogSearchCell, ::testing::ValuesIn(facts::searchTable()),
+                         [](const ::testing::TestParamInfo<facts::SearchCell>& p) {
+                             return facts::filterName(p.param.hardDisk, p.param.ram, p.param.price);
+                         });
 
 // --- Indices at and past the ends of the filter groups --------------------------
 

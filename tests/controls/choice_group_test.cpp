@@ -182,7 +182,8 @@ TEST_F(ChoiceGroupTest, ReplacedItemsShowTheirTextsAndOnlyThem)
     group.setItems({QStringLiteral("x")});
     EXPECT_EQ(group.button(0)->text(), QStringLiteral("x"));
     EXPECT_EQ(group.button(1), nullptr);
-    group.setItems({QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("s")});
+    group.setItems(
+        {QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r"), QStringLiteral("s")});
     ASSERT_NE(group.button(3), nullptr);
     EXPECT_TRUE(group.button(3)->isVisible());
     EXPECT_EQ(group.button(3)->text(), QStringLiteral("s"));

@@ -1,8 +1,8 @@
 // The real message and question boxes, driven while they are open.
-#include "support/widgets/box_driver.h"
-#include "support/widgets/high_contrast_palette.h"
 #include "controls/dialogs.h"
 #include "desktop/enter_on_buttons.h"
+#include "support/widgets/box_driver.h"
+#include "support/widgets/high_contrast_palette.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -78,7 +78,8 @@ TEST(RealDialogs, EscapeOrClosingAnswersNo)
         EXPECT_TRUE(driver.sawBox());
     }
     {
-        BoxDriver driver([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
+        BoxDriver driver(
+            [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_N, Qt::AltModifier); });
         EXPECT_FALSE(dialogs.question(QStringLiteral("?")));
         EXPECT_TRUE(driver.sawBox());
     }
@@ -100,7 +101,7 @@ public:
 TEST(RealDialogs, ButtonsCarryNoIconWhereTheStyleGivesThemOne)
 {
     const QString before = QApplication::style()->name();
-    QApplication::setStyle(new IconButtonsStyle);  // the application owns it
+    QApplication::setStyle(new IconButtonsStyle); // the application owns it
     controls::QtDialogs dialogs;
     QStringList withIcon;
     openEachBox(dialogs, [&](QMessageBox* box) {
@@ -154,7 +155,8 @@ TEST(RealDialogs, EnterInABoxOfAnEnterWindowPressesTheDefaultButton)
     for (Qt::Key key : keys) {
         SCOPED_TRACE(key);
         BoxDriver driver([key](QMessageBox* box) {
-            const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                    : Qt::NoModifier;
             QTest::keyClick(box->windowHandle(), key, mods);
         });
         EXPECT_TRUE(dialogs.question(kSomeQuestion));
@@ -181,7 +183,8 @@ TEST(RealDialogs, TheBoxDrawsAnEdgeThatShowsOnlyWhereTheDesktopDrawsNone)
         {"where the desktop draws none", controls::QtDialogs::Edge::WhereTheDesktopDrawsNone, false,
          QPalette::Window},
         {"always", controls::QtDialogs::Edge::Always, false, QPalette::Dark},
-        {"always, on black with yellow text", controls::QtDialogs::Edge::Always, true, QPalette::WindowText},
+        {"always, on black with yellow text", controls::QtDialogs::Edge::Always, true,
+         QPalette::WindowText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +198,8 @@ TEST(RealDialogs, TheBoxDrawsAnEdgeThatShowsOnlyWhereTheDesktopDrawsNone)
             const QImage image = box->grab().toImage();
             const int w = image.width() - 1, h = image.height() - 1;
             // Away from the corners and the buttons: the middle of each side.
-            for (QPoint p : {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
+            for (QPoint p :
+                 {QPoint(w / 2, 0), QPoint(0, h / 2), QPoint(w, h / 2), QPoint(w / 2, h)})
                 sides << image.pixelColor(p);
             edge = box->palette().color(c.edgeColour);
             box->defaultButton()->click();

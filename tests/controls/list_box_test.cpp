@@ -16,7 +16,10 @@ namespace {
 // or squeeze them.
 class RowHeightStyle final : public QProxyStyle {
 public:
-    explicit RowHeightStyle(int height) : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), height_(height) {}
+    explicit RowHeightStyle(int height)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), height_(height)
+    {
+    }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
@@ -42,13 +45,14 @@ class ListBoxRows : public ::testing::TestWithParam<RowCase> {};
 TEST_P(ListBoxRows, StandAtTheGivenHeightOneBelowTheOther)
 {
     const RowCase& c = GetParam();
-    std::unique_ptr<QStyle> style(c.styleRowHeight ? new RowHeightStyle(c.styleRowHeight)
-                                                   : QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> style(c.styleRowHeight
+                                      ? new RowHeightStyle(c.styleRowHeight)
+                                      : QStyleFactory::create(QStringLiteral("Fusion")));
     controls::ListBox list(c.rowHeight);
     list.setStyle(style.get());
     list.resize(200, 200);
-    list.addItems({QStringLiteral("Компютър 2"), QStringLiteral("с рам 256 мб"), QStringLiteral(" "),
-                   QStringLiteral("gjpqy Йй")});
+    list.addItems({QStringLiteral("Компютър 2"), QStringLiteral("с рам 256 мб"),
+                   QStringLiteral(" "), QStringLiteral("gjpqy Йй")});
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
 
@@ -61,8 +65,10 @@ TEST_P(ListBoxRows, StandAtTheGivenHeightOneBelowTheOther)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ListBoxRows,
-                         ::testing::Values(RowCase{"FusionsOwn", 0, 13}, RowCase{"PaddedTo19", 19, 13},
-                                           RowCase{"SqueezedTo9", 9, 13}, RowCase{"PaddedTo19Rows20", 19, 20}),
+                         ::testing::Values(RowCase{"FusionsOwn", 0, 13},
+                                           RowCase{"PaddedTo19", 19, 13},
+                                           RowCase{"SqueezedTo9", 9, 13},
+                                           RowCase{"PaddedTo19Rows20", 19, 20}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -35,7 +35,8 @@ TEST(Memo, LinesJoinIntoTheText)
     EXPECT_TRUE(memo.lines().isEmpty());
     EXPECT_EQ(memo.text(), QString());
     memo.setLines({QStringLiteral("първи"), QString(), QStringLiteral("трети ")});
-    EXPECT_EQ(memo.lines(), (QStringList{QStringLiteral("първи"), QString(), QStringLiteral("трети ")}));
+    EXPECT_EQ(memo.lines(),
+              (QStringList{QStringLiteral("първи"), QString(), QStringLiteral("трети ")}));
     EXPECT_EQ(memo.text(), QStringLiteral("първи\n\nтрети "));
     memo.clearLines();
     EXPECT_TRUE(memo.lines().isEmpty());
@@ -53,7 +54,8 @@ TEST(Memo, SetLinesKeepsLeadingAndTrailingEmptyLines)
 TEST(Memo, LinesKeepEveryCharacterButTheBreaks)
 {
     Memo memo;
-    const QStringList lines{QStringLiteral("a\u00A0b"), QStringLiteral("c\u2028d"), QStringLiteral("e")};
+    const QStringList lines{QStringLiteral("a\u00A0b"), QStringLiteral("c\u2028d"),
+                            QStringLiteral("e")};
     memo.setLines(lines);
     EXPECT_EQ(memo.lines(), lines);
     EXPECT_EQ(memo.text(), lines.join(QLatin1Char('\n')));
@@ -154,10 +156,16 @@ const LongText kLongTexts[] = {
     {"EmojiInRun", [] { return QString(6000, u'*') + u"\U0001F642"_s + QString(2000, u'*'); }},
     {"ArabicInRun", [] { return QString(6000, u'*') + u"مرحبا"_s + QString(2000, u'*'); }},
     {"MaskedCardLine",
-     [] { return u"Данни\n\nНомер на кредитна карта: "_s + QString(6000, u'*') + u"рай\U0001F642"_s; }},
+     [] {
+         return u"Данни\n\nНомер на кредитна карта: "_s + QString(6000, u'*') + u"рай\U0001F642"_s;
+     }},
     {"RunBetweenWords",
-     [] { return repeated(u"Иван Петров "_s, 1500) + QString(5000, u'x') + repeated(u" ул. Солун"_s, 1500); }},
-    {"RunsOfSeveralLengths", [] {
+     [] {
+         return repeated(u"Иван Петров "_s, 1500) + QString(5000, u'x')
+                + repeated(u" ул. Солун"_s, 1500);
+     }},
+    {"RunsOfSeveralLengths",
+     [] {
          QString text;
          for (int n = 200; text.size() < 8000; n += 37)
              text += QString(n, QChar(char16_t(u'0' + n % 10))) + u' ';
@@ -169,7 +177,8 @@ const LongText kLongTexts[] = {
     {"SoftHyphensAllowBreaks", [] { return repeated(u"abc\u00AD"_s, 6000); }},
     {"CombiningMarksFitManyOnALine",
      [] { return repeated(u"a"_s + QString(300, QChar(0x0301)), 6000); }},
-    {"EmojiRun", [] { return repeated(u"\U0001F642\U0001F469\u200D\U0001F469\u200D\U0001F467"_s, 6000); }},
+    {"EmojiRun",
+     [] { return repeated(u"\U0001F642\U0001F469\u200D\U0001F469\u200D\U0001F467"_s, 6000); }},
     {"TabsInARun", [] { return repeated(u"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\t"_s, 6000); }},
 };
 

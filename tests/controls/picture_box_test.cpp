@@ -2,8 +2,8 @@
 // and what it paints while a decode runs or when the picture cannot be decoded.
 #include "controls/picture_box.h"
 
-#include "support/pictures/fixture_pictures.h"
 #include "jpeg/jpeg_decoder.h"
+#include "support/pictures/fixture_pictures.h"
 
 #include <QPalette>
 #include <QRandomGenerator>
@@ -371,10 +371,7 @@ TEST_P(PictureBoxDamagedTest, PaintsNothing)
     EXPECT_EQ(log.sizes(), (std::vector<QSize>{QSize(120, 80), QSize(200, 150)}));
 }
 
-std::string damageName(const ::testing::TestParamInfo<Damage>& info)
-{
-    return info.param.name;
-}
+std::string damageName(const ::testing::TestParamInfo<Damage>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(PictureBox, PictureBoxDamagedTest, ::testing::ValuesIn(kDamages),
                          damageName);

@@ -11,10 +11,14 @@ namespace {
 
 Fields sampleFields()
 {
-    return {QStringLiteral("Иван"),          QStringLiteral("Петров"),
-            QStringLiteral("Иванов"),        QStringLiteral("8001011234"),
-            QStringLiteral("ул. Солун 4"),   QStringLiteral("0888123456"),
-            QStringLiteral("4111111111111111"), QStringLiteral("12")};
+    return {QStringLiteral("Иван"),
+            QStringLiteral("Петров"),
+            QStringLiteral("Иванов"),
+            QStringLiteral("8001011234"),
+            QStringLiteral("ул. Солун 4"),
+            QStringLiteral("0888123456"),
+            QStringLiteral("4111111111111111"),
+            QStringLiteral("12")};
 }
 
 TEST(CustomerSummary, HasTheTenLinesInFieldOrderWithTheCardMasked)
@@ -37,9 +41,9 @@ TEST(CustomerSummary, HasTheTenLinesInFieldOrderWithTheCardMasked)
 TEST(CustomerSummary, WritesFieldsExactlyAsTyped)
 {
     Fields f = sampleFields();
-    f[0] = QStringLiteral(" ");            // one blank is text
-    f[4] = QStringLiteral("  a\tb  ");     // nothing trimmed
-    f[7] = QStringLiteral("שלום 😀");      // right-to-left and emoji pass through
+    f[0] = QStringLiteral(" ");        // one blank is text
+    f[4] = QStringLiteral("  a\tb  "); // nothing trimmed
+    f[7] = QStringLiteral("שלום 😀");   // right-to-left and emoji pass through
     const QStringList lines = customer::customerSummary(f);
     EXPECT_EQ(lines[2], QStringLiteral("Име:  "));
     EXPECT_EQ(lines[6], QStringLiteral("Адрес:   a\tb  "));
@@ -65,7 +69,6 @@ TEST_P(CardMask, KeepsExactlyTheLastFourCharacters)
 {
     EXPECT_EQ(customer::maskCardNumber(GetParam().card), GetParam().masked);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardMask, ::testing::ValuesIn(facts::cardMasks()),
                          [](const ::testing::TestParamInfo<facts::CardMask>& p) {

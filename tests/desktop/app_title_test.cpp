@@ -24,10 +24,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"Bare", "magazin", "magazin"},
                       TitleCase{"UpperCaseWithExtension", "/opt/MAGAZIN.EXE", "Magazin"},
                       TitleCase{"SeveralFullStops", "/opt/Shop.Tool.v2", "Shop"},
-                      TitleCase{"FullStopInTheFolder", "/a.b/magazin", "magazin"},   // a dot in the folder does not count
-                      TitleCase{"FullStopFirst", "/opt/.hidden", ""},          // cut before the first full stop
-                      TitleCase{"Cyrillic", "/opt/МАГАЗИН", "Магазин"},   // lower case beyond ASCII
-                      TitleCase{"FirstCharacterOutsideTheBasicPlane", "/opt/𝐀BC", "𝐀bc"},           // the first character is a code point
+                      TitleCase{"FullStopInTheFolder", "/a.b/magazin",
+                                "magazin"}, // a dot in the folder does not count
+                      TitleCase{"FullStopFirst", "/opt/.hidden",
+                                ""}, // cut before the first full stop
+                      TitleCase{"Cyrillic", "/opt/МАГАЗИН", "Магазин"}, // lower case beyond ASCII
+                      TitleCase{"FirstCharacterOutsideTheBasicPlane", "/opt/𝐀BC",
+                                "𝐀bc"}, // the first character is a code point
                       TitleCase{"Empty", "", ""}),
     [](const ::testing::TestParamInfo<TitleCase>& p) { return std::string(p.param.name); });
 

@@ -75,7 +75,7 @@ TEST_P(EnterOnButtons, PressesTheFocusedButtonAsSpaceDoes)
 {
     button->setFocus();
     const Press viaSpace = hold(kSpace);
-    EXPECT_EQ(viaSpace, (Press{true, 0, 1}));  // down while held, clicked once on release
+    EXPECT_EQ(viaSpace, (Press{true, 0, 1})); // down while held, clicked once on release
     clicks = 0;
     EXPECT_EQ(hold(GetParam()), viaSpace);
     EXPECT_EQ(otherClicks, 0);
@@ -89,7 +89,9 @@ TEST_P(EnterOnButtons, PressesNothingWhenAnEditBoxHasTheFocus)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtons, ::testing::Values(kReturn, kEnter),
-                         [](const ::testing::TestParamInfo<Key>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<Key>& p) {
+                             return std::string(p.param.name);
+                         });
 
 // A window without the behaviour keeps Qt's own rule: Return does not press a
 // plain push button.

@@ -1,9 +1,9 @@
 // Qt's own texts in Bulgarian: the editing menus of the text boxes speak the
 // interface's language whatever the locale, and the boxes keep their captions.
-#include "support/widgets/box_driver.h"
 #include "controls/dialogs.h"
 #include "controls/memo.h"
 #include "desktop/qt_translation.h"
+#include "support/widgets/box_driver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,9 +63,9 @@ struct EditingMenuCase {
 
 TEST_F(QtTranslation, TheEditingMenusOfTheTextBoxesAreBulgarian)
 {
-    const QStringList english{QStringLiteral("&Undo"), QStringLiteral("&Redo"),
-                              QStringLiteral("Cu&t"),  QStringLiteral("&Copy"),
-                              QStringLiteral("&Paste"), QStringLiteral("Delete"),
+    const QStringList english{QStringLiteral("&Undo"),     QStringLiteral("&Redo"),
+                              QStringLiteral("Cu&t"),      QStringLiteral("&Copy"),
+                              QStringLiteral("&Paste"),    QStringLiteral("Delete"),
                               QStringLiteral("Select All")};
     const EditingMenuCase cases[] = {
         {"edit box", [](QWidget* p) { return (new QLineEdit(p))->createStandardContextMenu(); }},
@@ -94,7 +94,8 @@ TEST_F(QtTranslation, TheBoxesKeepTheirEnglishButtons)
         box->defaultButton()->click();
     });
     seen.sort();
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("OK")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"), QStringLiteral("OK")}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // A hidden widget moves in its parent's stacking order without a paint of
 // the parent.
-#include "paint_counter.h"
 #include "desktop/stacking.h"
+#include "paint_counter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -21,7 +21,8 @@ TEST(QuietStacking, AHiddenWidgetMovesWithoutAPaintAndKeepsItsPlace)
         bool paints;
     } cases[] = {
         {"quietly", desktop::stackUnderQuietly, false},
-        {"by QWidget::stackUnder", [](QWidget* w, QWidget* sibling) { w->stackUnder(sibling); }, true},
+        {"by QWidget::stackUnder", [](QWidget* w, QWidget* sibling) { w->stackUnder(sibling); },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);

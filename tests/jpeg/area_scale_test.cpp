@@ -1,8 +1,8 @@
 // The decoder's last step: the area average from libjpeg's DCT-scaled
 // picture to exactly the box.
-#include "support/pictures/fixture_pictures.h"
 #include "jpeg/area_scale.h"
 #include "jpeg/jpeg_decoder.h"
+#include "support/pictures/fixture_pictures.h"
 
 #include <QImage>
 
@@ -58,10 +58,10 @@ TEST(AreaShrink, EveryTargetPixelIsTheMeanOfTheAreaItCovers)
         // Across, then the same levels down (the image turned a quarter).
         const QImage across = greyColumns(c.levels, height);
         const QImage down = across.transformed(QTransform().rotate(90));
-        const QImage shrunkAcross =
-            areaShrunk(across, QSize(static_cast<int>(c.expected.size()), height));
-        const QImage shrunkDown =
-            areaShrunk(down, QSize(height, static_cast<int>(c.expected.size())));
+        const QImage shrunkAcross = areaShrunk(across,
+                                               QSize(static_cast<int>(c.expected.size()), height));
+        const QImage shrunkDown = areaShrunk(down,
+                                             QSize(height, static_cast<int>(c.expected.size())));
         ASSERT_FALSE(shrunkAcross.isNull());
         ASSERT_FALSE(shrunkDown.isNull());
         for (size_t i = 0; i < c.expected.size(); ++i) {

@@ -1,10 +1,10 @@
 // The JPEG decoder: two pictures of the window's picture sizes at the sizes
 // the adverts screen draws them, colour and scaling quality, and clean refusal of everything
 // that is not a whole sequential three-component 8-bit JPEG.
-#include "support/pictures/fixture_pictures.h"
-#include "support/pictures/jpeg_markers.h"
 #include "jpeg/jpeg_decoder.h"
 #include "jpeg/jpeg_decoder_options.h"
+#include "support/pictures/fixture_pictures.h"
+#include "support/pictures/jpeg_markers.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -86,7 +86,7 @@ struct ChannelDifference {
     double red = 0;
     double green = 0;
     double blue = 0;
-    double worst() const { return std::max({ red, green, blue }); }
+    double worst() const { return std::max({red, green, blue}); }
 };
 
 // Mean absolute difference per colour channel of two images of one size.
@@ -103,13 +103,13 @@ ChannelDifference meanAbsoluteDifference(const QImage& a, const QImage& b)
         }
     }
     const double count = double(a.width()) * a.height();
-    return { sum.red / count, sum.green / count, sum.blue / count };
+    return {sum.red / count, sum.green / count, sum.blue / count};
 }
 
 int largestChannelDistance(QRgb p, QRgb q)
 {
-    return std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                      std::abs(qBlue(p) - qBlue(q)) });
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                     std::abs(qBlue(p) - qBlue(q))});
 }
 
 // Every pixel of a Format_RGB32 image must have its top byte 0xFF.
@@ -133,10 +133,7 @@ std::string describe(QSize size)
 // --- pictures of the window's sizes ----------------------------------------
 
 // Picture 1 is 400 x 270, picture 2 400 x 419.
-QByteArray sizedPicture(int number)
-{
-    return number == 1 ? widePicture() : tallPicture();
-}
+QByteArray sizedPicture(int number) { return number == 1 ? widePicture() : tallPicture(); }
 
 struct PictureCase {
     int number;
@@ -144,8 +141,8 @@ struct PictureCase {
 };
 
 const PictureCase pictures[] = {
-    { 1, QSize(400, 270) },
-    { 2, QSize(400, 419) },
+    {1, QSize(400, 270)},
+    {2, QSize(400, 419)},
 };
 
 // Baseline JFIF pictures, three components, 4:2:0 (see make-fixtures.sh).
@@ -176,19 +173,19 @@ struct BoxCase {
 const BoxCase boxes[] = {
     // 4/8 of 400 x 270 is 200 wide, too narrow (5/8 would do, but is not
     // taken).
-    { 1, QSize(233, 169), QSize(400, 270) },
+    {1, QSize(233, 169), QSize(400, 270)},
     // 4/8 of 400 x 419 is 200 x 210; 2/8 is 100 wide.
-    { 2, QSize(185, 137), QSize(200, 210) },
+    {2, QSize(185, 137), QSize(200, 210)},
     // Display scale 2: larger than the picture, so decoded at 8/8 and
     // enlarged smoothly.
-    { 1, QSize(466, 338), QSize(400, 270) },
+    {1, QSize(466, 338), QSize(400, 270)},
     // Display scale 2: 8/8, the picture itself, shrunk.
-    { 2, QSize(370, 274), QSize(400, 419) },
+    {2, QSize(370, 274), QSize(400, 419)},
     // Each picture in the other's box: 4/8 of picture 1 is 135 high, two short.
-    { 1, QSize(185, 137), QSize(400, 270) },
-    { 2, QSize(233, 169), QSize(400, 419) },
+    {1, QSize(185, 137), QSize(400, 270)},
+    {2, QSize(233, 169), QSize(400, 419)},
     // Wider but lower than the picture: 8/8, then Qt's smooth scale.
-    { 1, QSize(600, 100), QSize(400, 270) },
+    {1, QSize(600, 100), QSize(400, 270)},
 };
 
 TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
@@ -204,16 +201,15 @@ TEST(JpegAssets, DecodeToExactlyTheBoxAndCloseToAFullDecodeSmoothlyScaled)
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
         EXPECT_TRUE(allOpaque(image));
 
-        const QImage reference = jpeg::decodeJpeg(data).scaled(
-            box.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage reference = jpeg::decodeJpeg(data).scaled(box.box, Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation);
         const ChannelDifference difference = meanAbsoluteDifference(image, reference);
         ::testing::Test::RecordProperty(
             "mad_picture" + std::to_string(box.picture) + "_" + describe(box.box),
             std::to_string(difference.red) + " " + std::to_string(difference.green) + " "
                 + std::to_string(difference.blue));
-        EXPECT_LT(difference.worst(), 1.5)
-            << "red " << difference.red << " green " << difference.green << " blue "
-            << difference.blue;
+        EXPECT_LT(difference.worst(), 1.5) << "red " << difference.red << " green "
+                                           << difference.green << " blue " << difference.blue;
     }
 }
 
@@ -245,7 +241,8 @@ TEST(JpegDecode, MatchesImageMagicksDecodeOfTheSameFile)
     int worst = 0;
     for (int y = 0; y < decoded.height(); ++y) {
         for (int x = 0; x < decoded.width(); ++x)
-            worst = std::max(worst, largestChannelDistance(decoded.pixel(x, y), reference.pixel(x, y)));
+            worst = std::max(worst,
+                             largestChannelDistance(decoded.pixel(x, y), reference.pixel(x, y)));
     }
     EXPECT_LE(worst, 1);
 }
@@ -263,11 +260,10 @@ TEST(JpegDecode, ColoursLandInTheirQuadrantsAtEveryScale)
         int tolerance;
     };
     const Case cases[] = {
-        { QSize(), 8 },
-        { QSize(8, 8), 12 },     // 2/8 straight from libjpeg
-        { QSize(12, 20), 16 },   // stretched
-        { QSize(64, 64), 12 },   // beyond 8/8: enlarged afterwards
-        { QSize(100, 90), 16 },
+        {QSize(), 8},         {QSize(8, 8), 12}, // 2/8 straight from libjpeg
+        {QSize(12, 20), 16},                     // stretched
+        {QSize(64, 64), 12},                     // beyond 8/8: enlarged afterwards
+        {QSize(100, 90), 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.target));
@@ -323,8 +319,9 @@ TEST(JpegDecodeOptions, FasterChoicesStayCloseToTheDefault)
     const QImage standard = jpeg::detail::decodeJpegAtDctScale(data, box, {});
     ASSERT_FALSE(standard.isNull());
     using jpeg::detail::JpegOptions;
-    for (const JpegOptions options : {JpegOptions{JpegOptions::Scales::PowersOfTwo, true, true},
-                                      JpegOptions{JpegOptions::Scales::PowersOfTwo, false, false}}) {
+    for (const JpegOptions options :
+         {JpegOptions{JpegOptions::Scales::PowersOfTwo, true, true},
+          JpegOptions{JpegOptions::Scales::PowersOfTwo, false, false}}) {
         const QImage faster = jpeg::detail::decodeJpegAtDctScale(data, box, options);
         ASSERT_EQ(faster.size(), standard.size());
         EXPECT_LT(meanAbsoluteDifference(faster, standard).worst(), 3.0);
@@ -340,16 +337,16 @@ TEST(JpegDecode, TargetMustBeAPositiveSizeWithinTheLimits)
         bool accepted;
     };
     const Case cases[] = {
-        { QSize(), false },
-        { QSize(0, 10), false },
-        { QSize(10, 0), false },
-        { QSize(-5, 10), false },
-        { QSize(jpeg::maxJpegTargetSide + 1, 1), false },
-        { QSize(1, jpeg::maxJpegTargetSide + 1), false },
-        { QSize(jpeg::maxJpegTargetSide, jpeg::maxJpegTargetSide), false }, // area
-        { QSize(1, 1), true },
-        { QSize(jpeg::maxJpegTargetSide, 2), true },
-        { QSize(21, 13), true },
+        {QSize(), false},
+        {QSize(0, 10), false},
+        {QSize(10, 0), false},
+        {QSize(-5, 10), false},
+        {QSize(jpeg::maxJpegTargetSide + 1, 1), false},
+        {QSize(1, jpeg::maxJpegTargetSide + 1), false},
+        {QSize(jpeg::maxJpegTargetSide, jpeg::maxJpegTargetSide), false}, // area
+        {QSize(1, 1), true},
+        {QSize(jpeg::maxJpegTargetSide, 2), true},
+        {QSize(21, 13), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(c.target));
@@ -376,24 +373,24 @@ std::vector<DamagedCase> damagedInputs()
 {
     const QByteArray tiny = fixture("tiny.jpg");
     return {
-        { "empty", QByteArray() },
-        { "random bytes", randomBytes(64, 7) },
-        { "random bytes after a start marker", QByteArray("\xFF\xD8", 2) + randomBytes(200, 11) },
-        { "start marker only", QByteArray("\xFF\xD8", 2) },
-        { "start and end markers only", QByteArray("\xFF\xD8\xFF\xD9", 4) },
-        { "text", QByteArray("this is not a picture") },
-        { "PNG", fixture("picture.png") },
-        { "progressive", fixture("progressive.jpg") },
-        { "grayscale", fixture("gray.jpg") },
-        { "CMYK", fixture("cmyk.jpg") },
-        { "arithmetic coding", withFrameMarker(tiny, 0xC9) },
-        { "12-bit samples", withSamplePrecision(tiny, 12) },
-        { "lossless frame", withFrameMarker(tiny, 0xC3) },
-        { "zero height", withDimensions(tiny, 21, 0) },
-        { "60000 x 60000", withDimensions(tiny, 60000, 60000) },
-        { "wider than the limit", withDimensions(tiny, jpeg::maxJpegSide + 1, 13) },
-        { "stray bytes between markers", withStrayBytesBeforeFrame(tiny) },
-        { "tiny cut before its end marker", tiny.left(tiny.size() - 2), false },
+        {"empty", QByteArray()},
+        {"random bytes", randomBytes(64, 7)},
+        {"random bytes after a start marker", QByteArray("\xFF\xD8", 2) + randomBytes(200, 11)},
+        {"start marker only", QByteArray("\xFF\xD8", 2)},
+        {"start and end markers only", QByteArray("\xFF\xD8\xFF\xD9", 4)},
+        {"text", QByteArray("this is not a picture")},
+        {"PNG", fixture("picture.png")},
+        {"progressive", fixture("progressive.jpg")},
+        {"grayscale", fixture("gray.jpg")},
+        {"CMYK", fixture("cmyk.jpg")},
+        {"arithmetic coding", withFrameMarker(tiny, 0xC9)},
+        {"12-bit samples", withSamplePrecision(tiny, 12)},
+        {"lossless frame", withFrameMarker(tiny, 0xC3)},
+        {"zero height", withDimensions(tiny, 21, 0)},
+        {"60000 x 60000", withDimensions(tiny, 60000, 60000)},
+        {"wider than the limit", withDimensions(tiny, jpeg::maxJpegSide + 1, 13)},
+        {"stray bytes between markers", withStrayBytesBeforeFrame(tiny)},
+        {"tiny cut before its end marker", tiny.left(tiny.size() - 2), false},
     };
 }
 
@@ -428,14 +425,14 @@ TEST(JpegRefusal, SizeLimitsAreCheckedFromTheHeaderAlone)
         bool accepted;
     };
     const Case cases[] = {
-        { 21, 13, true },
-        { jpeg::maxJpegSide, 2048, true },  // exactly 8 megapixels
-        { 2048, jpeg::maxJpegSide, true },
-        { jpeg::maxJpegSide + 1, 1, false },
-        { 1, jpeg::maxJpegSide + 1, false },
-        { jpeg::maxJpegSide, 2049, false },  // over 8 megapixels
-        { 60000, 60000, false },
-        { 65500, 65500, false },
+        {21, 13, true},
+        {jpeg::maxJpegSide, 2048, true}, // exactly 8 megapixels
+        {2048, jpeg::maxJpegSide, true},
+        {jpeg::maxJpegSide + 1, 1, false},
+        {1, jpeg::maxJpegSide + 1, false},
+        {jpeg::maxJpegSide, 2049, false}, // over 8 megapixels
+        {60000, 60000, false},
+        {65500, 65500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(describe(QSize(c.width, c.height)));
@@ -479,11 +476,11 @@ TEST(JpegRefusal, FlippedBytesAnywhereNeverCrash)
         qsizetype step;
     };
     const Source sources[] = {
-        { "tiny.jpg", fixture("tiny.jpg"), 1 },
-        { "quadrants.jpg", fixture("quadrants.jpg"), 1 },
-        { "picture 2", tallPicture(), 41 },
+        {"tiny.jpg", fixture("tiny.jpg"), 1},
+        {"quadrants.jpg", fixture("quadrants.jpg"), 1},
+        {"picture 2", tallPicture(), 41},
     };
-    const char flips[] = { '\xFF', '\x01', '\x80' };
+    const char flips[] = {'\xFF', '\x01', '\x80'};
     int decoded = 0;
     int refused = 0;
     ::testing::internal::CaptureStderr();

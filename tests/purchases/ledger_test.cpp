@@ -3,9 +3,9 @@
 
 #include "catalog/catalog.h"
 
-#include "support/qt_print.h"
 #include "support/facts/catalog_facts.h"
 #include "support/facts/purchase_facts.h"
+#include "support/qt_print.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +56,15 @@ TEST_F(PurchasesLedger, StartsEmptyWithBillZero)
 TEST_F(PurchasesLedger, TypicalRunSecondThenFourthComputer)
 {
     const QStringList secondEntry = {
-        u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
-        u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
+        u"*****************"_s,
+        u"Компютър 2"_s,
+        u" "_s,
+        u"Много добър Компютър"_s,
+        u"40 гб "_s,
+        u"120 гб "_s,
+        u"с рам 128"_s,
+        u"или с рам 256"_s,
+        u"На цената от 130 лв"_s,
     };
 
     const std::optional<QStringList> first = press(fullList, 1);
@@ -91,10 +98,7 @@ struct NothingCase {
     int chosenIndex;
 };
 
-void PrintTo(const NothingCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const NothingCase& c, std::ostream* os) { *os << c.what; }
 
 class PurchasesNothingChosen : public ::testing::TestWithParam<NothingCase> {};
 
@@ -104,8 +108,8 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
     purchases::Ledger ledger;
     ASSERT_TRUE(ledger.add(article(2), 1).has_value()); // something to keep
 
-    const std::optional<QStringList> appended =
-        ledger.add(catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
+    const std::optional<QStringList> appended = ledger.add(
+        catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
 
     EXPECT_FALSE(appended.has_value());
     EXPECT_EQ(ledger.total(), 130);
@@ -114,14 +118,16 @@ TEST_P(PurchasesNothingChosen, ChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurchasesNothingChosen,
-    ::testing::Values(
-        NothingCase{"full_list_nothing_chosen", facts::articleNames(), -1},
-        NothingCase{"narrowed_list_nothing_chosen", {u"Компютър 8"_s, u"Компютър 6"_s}, -1},
-        NothingCase{"no_match_line", {u"няма такива Компютър"_s}, 0},
-        NothingCase{"no_match_line_je", {u"Няма такижа Компютър"_s}, 0},
-        NothingCase{"no_match_line_capital", {u"Няма такива Компютър"_s}, 0},
-        NothingCase{"empty_list", {}, -1}),
-    [](const ::testing::TestParamInfo<NothingCase>& caseInfo) { return std::string(caseInfo.param.what); });
+    ::testing::Values(NothingCase{"full_list_nothing_chosen", facts::articleNames(), -1},
+                      NothingCase{
+                          "narrowed_list_nothing_chosen", {u"Компютър 8"_s, u"Компютър 6"_s}, -1},
+                      NothingCase{"no_match_line", {u"няма такива Компютър"_s}, 0},
+                      NothingCase{"no_match_line_je", {u"Няма такижа Компютър"_s}, 0},
+                      NothingCase{"no_match_line_capital", {u"Няма такива Компютър"_s}, 0},
+                      NothingCase{"empty_list", {}, -1}),
+    [](const ::testing::TestParamInfo<NothingCase>& caseInfo) {
+        return std::string(caseInfo.param.what);
+    });
 
 TEST(PurchasesNoArticle, IsIgnoredEvenAtIndexZero)
 {
@@ -165,7 +171,8 @@ TEST(PurchasesEntry, HardwareLinesAreTheEntrysOwnNotTheDescriptions)
 {
     const QStringList entry = purchases::entryLines(article(2), 1);
     const QStringList description = facts::description(2, 1);
-    EXPECT_EQ(entry.mid(4, 4), (QStringList{u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s}));
+    EXPECT_EQ(entry.mid(4, 4),
+              (QStringList{u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s}));
     EXPECT_NE(entry.mid(4, 4), description.mid(1, 4));
 }
 
@@ -177,10 +184,7 @@ struct RemarkCase {
     const QString* remark;
 };
 
-void PrintTo(const RemarkCase& c, std::ostream* os)
-{
-    *os << c.what;
-}
+void PrintTo(const RemarkCase& c, std::ostream* os) { *os << c.what; }
 
 class PurchasesRemark : public ::testing::TestWithParam<RemarkCase> {};
 
@@ -188,8 +192,8 @@ TEST_P(PurchasesRemark, PraisesOnlyTheFifthComputerAtTheTop)
 {
     const RemarkCase& c = GetParam();
     purchases::Ledger ledger;
-    const std::optional<QStringList> appended =
-        ledger.add(catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
+    const std::optional<QStringList> appended = ledger.add(
+        catalog::chosenArticle(c.items, c.chosenIndex), c.chosenIndex);
     ASSERT_TRUE(appended.has_value());
 
     EXPECT_EQ(appended->at(3), *c.remark);
@@ -206,16 +210,35 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RemarkCase{"fifth_in_full_list", facts::articleNames(), 4, 5, &kRemark},
         RemarkCase{"fifth_alone", {u"Компютър 5"_s}, 0, 5, &kPraise},
-        RemarkCase{"fifth_first_of_three", {u"Компютър 5"_s, u"Компютър 7"_s, u"Компютър 8"_s}, 0, 5, &kPraise},
+        RemarkCase{"fifth_first_of_three",
+                   {u"Компютър 5"_s, u"Компютър 7"_s, u"Компютър 8"_s},
+                   0,
+                   5,
+                   &kPraise},
         RemarkCase{"fifth_second", {u"Компютър 3"_s, u"Компютър 5"_s}, 1, 5, &kRemark},
-        RemarkCase{"fifth_fourth", {u"Компютър 1"_s, u"Компютър 2"_s, u"Компютър 5"_s, u"Компютър 6"_s}, 2, 5, &kRemark},
+        RemarkCase{"fifth_fourth",
+                   {u"Компютър 1"_s, u"Компютър 2"_s, u"Компютър 5"_s, u"Компютър 6"_s},
+                   2,
+                   5,
+                   &kRemark},
         // The seventh computer's description changes at index 3; its entry does not.
-        RemarkCase{"seventh_fourth", {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 4"_s, u"Компютър 7"_s}, 3, 7, &kRemark},
+        RemarkCase{"seventh_fourth",
+                   {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 4"_s, u"Компютър 7"_s},
+                   3,
+                   7,
+                   &kRemark},
         RemarkCase{"seventh_alone", {u"Компютър 7"_s}, 0, 7, &kRemark},
-        RemarkCase{"seventh_third", {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 7"_s}, 2, 7, &kRemark},
+        RemarkCase{
+            "seventh_third", {u"Компютър 1"_s, u"Компютър 3"_s, u"Компютър 7"_s}, 2, 7, &kRemark},
         RemarkCase{"first_at_top", facts::articleNames(), 0, 1, &kRemark},
-        RemarkCase{"sixth_first_of_three", {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s}, 0, 6, &kRemark}),
-    [](const ::testing::TestParamInfo<RemarkCase>& caseInfo) { return std::string(caseInfo.param.what); });
+        RemarkCase{"sixth_first_of_three",
+                   {u"Компютър 6"_s, u"Компютър 1"_s, u"Компютър 2"_s},
+                   0,
+                   6,
+                   &kRemark}),
+    [](const ::testing::TestParamInfo<RemarkCase>& caseInfo) {
+        return std::string(caseInfo.param.what);
+    });
 
 TEST(PurchasesFromSearch, EveryResultPositionAddsTheArticlesEntry)
 {
@@ -226,8 +249,8 @@ TEST(PurchasesFromSearch, EveryResultPositionAddsTheArticlesEntry)
             SCOPED_TRACE(facts::filterName(cell.hardDisk, cell.ram, cell.price) + " line "
                          + std::to_string(index));
             purchases::Ledger ledger;
-            const std::optional<QStringList> appended =
-                ledger.add(catalog::chosenArticle(items, index), index);
+            const std::optional<QStringList> appended = ledger.add(
+                catalog::chosenArticle(items, index), index);
             const int number = facts::articleNumberNamed(items.at(index));
             if (number == 0) { // a no-match line
                 EXPECT_FALSE(appended.has_value());
@@ -288,10 +311,7 @@ struct BillCase {
     const char* text;
 };
 
-void PrintTo(const BillCase& c, std::ostream* os)
-{
-    *os << c.total;
-}
+void PrintTo(const BillCase& c, std::ostream* os) { *os << c.total; }
 
 class PurchasesBillText : public ::testing::TestWithParam<BillCase> {};
 
@@ -303,14 +323,9 @@ TEST_P(PurchasesBillText, IsBareDecimalDigits)
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, PurchasesBillText,
-    ::testing::Values(BillCase{0, "0"},
-                      BillCase{-1, "-1"},
-                      BillCase{-130, "-130"},
-                      BillCase{7, "7"},
-                      BillCase{200, "200"},
-                      BillCase{1000, "1000"},
-                      BillCase{1234567, "1234567"},
-                      BillCase{kTop, "2147483647"},
+    ::testing::Values(BillCase{0, "0"}, BillCase{-1, "-1"}, BillCase{-130, "-130"},
+                      BillCase{7, "7"}, BillCase{200, "200"}, BillCase{1000, "1000"},
+                      BillCase{1234567, "1234567"}, BillCase{kTop, "2147483647"},
                       BillCase{std::numeric_limits<qint32>::min(), "-2147483648"}),
     [](const ::testing::TestParamInfo<BillCase>& p) {
         const std::string digits = std::to_string(p.param.total);
@@ -324,16 +339,13 @@ INSTANTIATE_TEST_SUITE_P(
 // through.
 struct OverflowCase {
     const char* name;
-    qint32 start;               // the total the ledger starts from
-    std::vector<int> bought;    // articles bought before, from the start
-    int article;                // the purchase under test
+    qint32 start;            // the total the ledger starts from
+    std::vector<int> bought; // articles bought before, from the start
+    int article;             // the purchase under test
     bool accepted;
 };
 
-void PrintTo(const OverflowCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 
 const OverflowCase kOverflowCases[] = {
     {"LandingExactlyOnTheTop", kTop - 390, {}, 8, true},

@@ -55,7 +55,8 @@ TEST_F(AccessibilityTest, LabelsNameTheirControls)
 TEST_F(AccessibilityTest, AdvertMemosNameTheirShop)
 {
     EXPECT_EQ(accessibleName(ui.adverts.vadar), QStringLiteral("Описание на магазин Vadar"));
-    EXPECT_EQ(accessibleName(ui.adverts.sapunAndGaba), QStringLiteral("Описание на магазин Сапун & Гъба"));
+    EXPECT_EQ(accessibleName(ui.adverts.sapunAndGaba),
+              QStringLiteral("Описание на магазин Сапун & Гъба"));
     EXPECT_EQ(accessibleName(ui.adverts.blyasak), QStringLiteral("Описание на магазин Блясък"));
 }
 
@@ -92,7 +93,8 @@ const MenuBarKey kMenuBarKeys[] = {
      }},
 };
 
-class MenuBarFromTheKeyboard : public WindowTest, public ::testing::WithParamInterface<MenuBarKey> {};
+class MenuBarFromTheKeyboard : public WindowTest,
+                               public ::testing::WithParamInterface<MenuBarKey> {};
 
 TEST_P(MenuBarFromTheKeyboard, OpensTheMenuBar)
 {

@@ -5,8 +5,8 @@
 #include "support/facts/shop_facts.h"
 
 #include "adverts/pictures.h"
-#include "jpeg/jpeg_decoder.h"
 #include "controls/picture_box.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,18 +24,23 @@ struct Shop {
     controls::ChoiceGroup* AdvertsControls::*group;
     int index;
     controls::Memo* AdvertsControls::*memo;
-    const char* role; // the description's member of AdvertsControls, for test names
+    const char* role;      // the description's member of AdvertsControls, for test names
     const char* firstLine; // says which shop the shown text is about
 };
 
 const Shop kShops[] = {
-    {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "vadar", "Vadar е Магазин в Русе"},
-    {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "vavader", "Vavader е Магазин в Русе"},
+    {"Vadar", &AdvertsControls::ruse, 0, &AdvertsControls::vadar, "vadar",
+     "Vadar е Магазин в Русе"},
+    {"Vavader", &AdvertsControls::ruse, 1, &AdvertsControls::vavader, "vavader",
+     "Vavader е Магазин в Русе"},
     {"Сапун & Гъба", &AdvertsControls::varna, 0, &AdvertsControls::sapunAndGaba, "sapunAndGaba",
      "Сапун & гъба е Магазин в Варна"},
-    {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "chistota", "Чистота е Магазин в София"},
-    {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "pyana", "Пяна е Магазин в София"},
-    {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "blyasak", "Блясък е Магазин в София"},
+    {"Чистота", &AdvertsControls::sofia, 0, &AdvertsControls::chistota, "chistota",
+     "Чистота е Магазин в София"},
+    {"Пяна", &AdvertsControls::sofia, 1, &AdvertsControls::pyana, "pyana",
+     "Пяна е Магазин в София"},
+    {"Блясък ", &AdvertsControls::sofia, 2, &AdvertsControls::blyasak, "blyasak",
+     "Блясък е Магазин в София"},
 };
 
 const Shop& shop(const char* name)
@@ -231,10 +236,7 @@ TEST_P(AdvertsWindowShopTest, DescriptionShowsWholeWithoutScrolling)
     EXPECT_LE(memo->cursorRect(end).bottom(), memo->viewport()->height());
 }
 
-std::string shopCaseName(const ::testing::TestParamInfo<Shop>& info)
-{
-    return info.param.role;
-}
+std::string shopCaseName(const ::testing::TestParamInfo<Shop>& info) { return info.param.role; }
 
 INSTANTIATE_TEST_SUITE_P(AdvertsWindow, AdvertsWindowShopTest, ::testing::ValuesIn(kShops),
                          shopCaseName);
@@ -250,7 +252,8 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
         const char* to;
     };
     const Trip trips[] = {
-        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); }, "customer"},
+        {"registration button", "Пяна", [this] { click(ui.adverts.registrationButton); },
+         "customer"},
         {"enter-customer menu", "Vadar", [this] { trigger(ui.menu.enterCustomer); }, "customer"},
         {"search menu, refused", "Сапун & Гъба", [this] { trigger(ui.menu.search); }, "customer"},
         {"register, search menu, account menu", "Блясък ",
@@ -258,7 +261,7 @@ TEST_F(AdvertsWindowTest, ChoiceAndTypedTextSurviveATripToAnotherScreen)
              registerCustomer();
              trigger(ui.menu.search);
              trigger(ui.menu.account);
-        },
+         },
          "account"},
         {"search menu, registered", "Vavader", [this] { trigger(ui.menu.search); }, "catalog"},
     };
@@ -394,8 +397,8 @@ double meanDifference(const QImage& a, const QImage& b)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row);
             const QRgb q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                   std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                   + std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * x.width() * x.height());
@@ -435,8 +438,8 @@ TEST_F(AdvertsWindowTest, PicturesAreDrawnStretchedToExactlyTheirBoxes)
         EXPECT_EQ(jpeg::jpegSize(QByteArrayView(p.data)), p.natural);
         const QImage full = jpeg::decodeJpeg(QByteArrayView(p.data));
         ASSERT_EQ(full.size(), p.natural);
-        const QImage reference =
-            full.scaled(p.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage reference = full.scaled(p.shown, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
         EXPECT_LT(meanDifference(decoded, reference), 4.0);
     }
     // Each box shows its own picture.

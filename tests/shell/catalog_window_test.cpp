@@ -55,7 +55,8 @@ protected:
     std::string screenState() const
     {
         QStringList parts;
-        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
+        for (auto* g :
+             {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             QString checked;
             for (int i : checkedButtons(g))
                 checked += QString::number(i) + QLatin1Char(' ');
@@ -74,7 +75,8 @@ protected:
     {
         EXPECT_EQ(ui.catalog.articles->items(), facts::articleNames());
         EXPECT_EQ(shownItems(ui.catalog.articles), facts::articleNames());
-        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
+        for (auto* g :
+             {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             EXPECT_EQ(g->itemIndex(), -1) << g->objectName().toStdString();
             EXPECT_EQ(checkedButtons(g), std::vector<int>{}) << g->objectName().toStdString();
         }
@@ -261,7 +263,8 @@ TEST_F(CatalogWindow, SearchWithNoFilterKeepsTheChosenItemButNotItsDescription)
         EXPECT_EQ(checkedButtons(ui.catalog.articles), std::vector<int>{2});
 
         choose(ui.catalog.articles, 2);
-        EXPECT_TRUE(ui.catalog.description->isEmpty()) << ui.catalog.description->text().toStdString();
+        EXPECT_TRUE(ui.catalog.description->isEmpty())
+            << ui.catalog.description->text().toStdString();
         EXPECT_EQ(ui.catalog.articles->itemIndex(), 2);
 
         choose(ui.catalog.articles, 5);
@@ -324,7 +327,8 @@ TEST_F(CatalogWindow, TheMenuSearchOnlyOpensTheScreen)
     const std::string shown = screenState();
     ASSERT_FALSE(ui.catalog.description->isEmpty());
 
-    for (QAction* away : {ui.menu.adverts, ui.menu.account, ui.menu.enterCustomer, ui.menu.search}) {
+    for (QAction* away :
+         {ui.menu.adverts, ui.menu.account, ui.menu.enterCustomer, ui.menu.search}) {
         trigger(away);
         trigger(ui.menu.search);
         EXPECT_EQ(visibleScreen(), QStringLiteral("catalog"));
@@ -346,11 +350,12 @@ TEST_F(CatalogWindow, ArrowKeysMoveTheChoiceAndShowTheDescription)
         int to;
     };
     const Step steps[] = {
-        {Qt::Key_Down, 2}, {Qt::Key_Down, 3}, {Qt::Key_Up, 2},
+        {Qt::Key_Down, 2}, {Qt::Key_Down, 3},  {Qt::Key_Up, 2},
         {Qt::Key_Left, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE("key " + std::to_string(static_cast<int>(s.key)) + " to " + std::to_string(s.to));
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(s.key)) + " to "
+                     + std::to_string(s.to));
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
         QTest::keyClick(focused, s.key);

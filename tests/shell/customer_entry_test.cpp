@@ -39,7 +39,8 @@ TEST_P(CustomerEntry, AllFieldsFilledWriteTheSummaryAndEmptyTheFields)
     enter();
     EXPECT_EQ(visibleScreen(), QStringLiteral("customer"));
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_EQ(ui.customer.summary->lines(), facts::summary(typed, QStringLiteral("************1111")));
+    EXPECT_EQ(ui.customer.summary->lines(),
+              facts::summary(typed, QStringLiteral("************1111")));
     EXPECT_EQ(editTexts(), QStringList(8, QString()));
 }
 
@@ -65,19 +66,17 @@ TEST_P(CustomerEntry, AMissingFieldChangesNothing)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CustomerEntry,
-                         ::testing::Values(EntryPlace{"EnterButton", "customer",
-                                                      [](auto& ui) -> QObject* { return ui.customer.enterButton; },
-                                                      true},
-                                           EntryPlace{"EnterCustomerMenu", "adverts",
-                                                      [](auto& ui) -> QObject* { return ui.menu.enterCustomer; },
-                                                      false},
-                                           EntryPlace{"AdvertsRegistrationButton", "adverts",
-                                                      [](auto& ui) -> QObject* {
-                                                          return ui.adverts.registrationButton;
-                                                      },
-                                                      false}),
-                         placeName<EntryPlace>);
+INSTANTIATE_TEST_SUITE_P(
+    Places, CustomerEntry,
+    ::testing::Values(EntryPlace{"EnterButton", "customer",
+                                 [](auto& ui) -> QObject* { return ui.customer.enterButton; },
+                                 true},
+                      EntryPlace{"EnterCustomerMenu", "adverts",
+                                 [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, false},
+                      EntryPlace{"AdvertsRegistrationButton", "adverts",
+                                 [](auto& ui) -> QObject* { return ui.adverts.registrationButton; },
+                                 false}),
+    placeName<EntryPlace>);
 
 using CustomerEntryTest = WindowTest;
 
@@ -96,14 +95,19 @@ TEST_F(CustomerEntryTest, ASecondCustomerReplacesEveryLineOfTheFirst)
     registerCustomer();
     const QStringList first = ui.customer.summary->lines();
     type(ui.customer.summary, QStringLiteral("бележка"));
-    const QStringList second = {QStringLiteral("Мария"),       QStringLiteral("Георгиева"),
-                                QStringLiteral("Стоянова"),    QStringLiteral("9002023456"),
-                                QStringLiteral("бул. Витоша 1"), QStringLiteral("0899765432"),
-                                QStringLiteral("5500000000000004"), QStringLiteral("7")};
+    const QStringList second = {QStringLiteral("Мария"),
+                                QStringLiteral("Георгиева"),
+                                QStringLiteral("Стоянова"),
+                                QStringLiteral("9002023456"),
+                                QStringLiteral("бул. Витоша 1"),
+                                QStringLiteral("0899765432"),
+                                QStringLiteral("5500000000000004"),
+                                QStringLiteral("7")};
     for (size_t i = 0; i < 8; ++i)
         type(edits()[i], second[static_cast<qsizetype>(i)]);
     click(ui.customer.enterButton);
-    EXPECT_EQ(ui.customer.summary->lines(), facts::summary(second, QStringLiteral("************0004")));
+    EXPECT_EQ(ui.customer.summary->lines(),
+              facts::summary(second, QStringLiteral("************0004")));
     // Only the title and the empty line are shared with the first summary.
     for (const QString& line : first.mid(2))
         EXPECT_FALSE(ui.customer.summary->lines().contains(line)) << line.toStdString();
@@ -154,18 +158,16 @@ TEST_P(CustomerClear, EmptiesTheSummaryAndTheFieldsOnly)
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, CustomerClear,
-                         ::testing::Values(ClearPlace{"ClearButton", "customer",
-                                                      [](auto& ui) -> QObject* { return ui.customer.clearButton; },
-                                                      "customer"},
-                                           ClearPlace{"ClearCustomerMenu", "account",
-                                                      [](auto& ui) -> QObject* { return ui.menu.clearCustomer; },
-                                                      "account"},
-                                           ClearPlace{"AccountRegistrationErrorButton", "account",
-                                                      [](auto& ui) -> QObject* {
-                                                          return ui.account.registrationErrorButton;
-                                                      },
-                                                      "customer"}),
-                         placeName<ClearPlace>);
+INSTANTIATE_TEST_SUITE_P(
+    Places, CustomerClear,
+    ::testing::Values(
+        ClearPlace{"ClearButton", "customer",
+                   [](auto& ui) -> QObject* { return ui.customer.clearButton; }, "customer"},
+        ClearPlace{"ClearCustomerMenu", "account",
+                   [](auto& ui) -> QObject* { return ui.menu.clearCustomer; }, "account"},
+        ClearPlace{"AccountRegistrationErrorButton", "account",
+                   [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; },
+                   "customer"}),
+    placeName<ClearPlace>);
 
 } // namespace

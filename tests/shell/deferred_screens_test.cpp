@@ -2,8 +2,8 @@
 // first frame is drawn, or at once when a command needs them.
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
-#include "support/window/form_controls.h"
 #include "support/facts/message_facts.h"
+#include "support/window/form_controls.h"
 #include "support/window/scripted_dialogs.h"
 
 #include <QAccessible>
@@ -61,7 +61,8 @@ QStringList shownScreens(const QObject& window)
 {
     QStringList shown;
     for (std::size_t i = 0; i < ScreenControls::kNames.size(); ++i) {
-        const auto* screen = window.findChild<QFrame*>(QLatin1StringView(ScreenControls::kNames[i]));
+        const auto* screen = window.findChild<QFrame*>(
+            QLatin1StringView(ScreenControls::kNames[i]));
         if (screen && !screen->isHidden())
             shown << QLatin1StringView(ScreenControls::kRoles[i]);
     }
@@ -104,9 +105,11 @@ const EarlyCommand kEarlyCommands[] = {
     {"EnterCustomerMenu", triggerMenu<&MenuControls::enterCustomer>, "customer", nullptr, nullptr},
     {"ClearCustomerMenu", triggerMenu<&MenuControls::clearCustomer>, "adverts", nullptr, nullptr},
     {"SearchMenu", triggerMenu<&MenuControls::search>, "customer", &facts::kNotRegistered, nullptr},
-    {"AccountMenu", triggerMenu<&MenuControls::account>, "customer", &facts::kNotRegistered, nullptr},
+    {"AccountMenu", triggerMenu<&MenuControls::account>, "customer", &facts::kNotRegistered,
+     nullptr},
     {"ExitMenu", triggerMenu<&MenuControls::exit>, "adverts", &facts::kExitQuestion, nullptr},
-    {"ContextExitMenu", triggerMenu<&MenuControls::contextExit>, "adverts", &facts::kExitQuestion, nullptr},
+    {"ContextExitMenu", triggerMenu<&MenuControls::contextExit>, "adverts", &facts::kExitQuestion,
+     nullptr},
     {"RegistrationButton", clickRegistration, "customer", nullptr, nullptr},
     {"VadarItem", chooseShop<0, 0>, "adverts", nullptr, &AdvertsControls::vadar},
     {"VavaderItem", chooseShop<0, 1>, "adverts", nullptr, &AdvertsControls::vavader},
@@ -116,7 +119,8 @@ const EarlyCommand kEarlyCommands[] = {
     {"BlyasakItem", chooseShop<2, 2>, "adverts", nullptr, &AdvertsControls::blyasak},
 };
 
-class CommandBeforeTheFirstFrame : public DeferredScreens, public ::testing::WithParamInterface<EarlyCommand> {};
+class CommandBeforeTheFirstFrame : public DeferredScreens,
+                                   public ::testing::WithParamInterface<EarlyCommand> {};
 
 TEST_P(CommandBeforeTheFirstFrame, ReachesABuiltScreenAndWorksAsLater)
 {
@@ -154,7 +158,8 @@ TEST_P(CommandBeforeTheFirstFrame, ReachesABuiltScreenAndWorksAsLater)
     EXPECT_EQ(FormControls(form).screens.shown(), QString::fromLatin1(command.screen));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandBeforeTheFirstFrame, ::testing::ValuesIn(kEarlyCommands),
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandBeforeTheFirstFrame,
+                         ::testing::ValuesIn(kEarlyCommands),
                          [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

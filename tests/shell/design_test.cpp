@@ -43,8 +43,7 @@ TEST(DesignTable, LabelsAndAccessibleNamesNameControlsThatExist)
 // or for a control of another kind.
 class MisnamedScreen final : public Screen {
 public:
-    explicit MisnamedScreen(const char* screen, const char* button)
-        : Screen(screen, nullptr)
+    explicit MisnamedScreen(const char* screen, const char* button) : Screen(screen, nullptr)
     {
         control<QPushButton>(button);
     }

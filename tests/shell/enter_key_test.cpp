@@ -11,17 +11,17 @@ class EnterKey;
 struct EnterCase {
     const char* name;
     Qt::Key key;
-    std::function<QPushButton*(EnterKey&)> prepare;  // the button to focus
-    std::function<void(EnterKey&)> check;            // its effect
+    std::function<QPushButton*(EnterKey&)> prepare; // the button to focus
+    std::function<void(EnterKey&)> check;           // its effect
 };
 
 class EnterKey : public WindowTest, public ::testing::WithParamInterface<EnterCase> {
 public:
     using WindowTest::form;
-    using WindowTest::ui;
     using WindowTest::registerCustomer;
     using WindowTest::trigger;
     using WindowTest::typeCustomer;
+    using WindowTest::ui;
     using WindowTest::visibleScreen;
 };
 
@@ -61,6 +61,8 @@ const EnterCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, EnterKey, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<EnterCase>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<EnterCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 } // namespace

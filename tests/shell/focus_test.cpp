@@ -64,7 +64,7 @@ TEST_F(FocusTest, AChoiceOnTheShownScreenKeepsTheFocusWhereItIs)
     registerCustomer();
     click(ui.customer.catalogButton);
     click(ui.catalog.clearButton); // stays on the catalog
-    trigger(ui.menu.search);    // the catalog again, from the menu
+    trigger(ui.menu.search);       // the catalog again, from the menu
     EXPECT_EQ(QApplication::focusWidget(), ui.catalog.clearButton);
 }
 

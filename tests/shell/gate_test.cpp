@@ -19,23 +19,30 @@ struct Navigation {
 };
 
 const Navigation kNavigations[] = {
-    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "customer", "adverts", nullptr},
-    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "account", "customer", nullptr},
-    {"AdvertsRegistrationButton", [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "adverts",
+    {"AdvertsMenu", [](auto& ui) -> QObject* { return ui.menu.adverts; }, "customer", "adverts",
+     nullptr},
+    {"EnterCustomerMenu", [](auto& ui) -> QObject* { return ui.menu.enterCustomer; }, "account",
      "customer", nullptr},
-    {"AccountRegistrationErrorButton", [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; },
-     "account", "customer", nullptr},
-    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "adverts", "catalog", &kNotRegistered},
-    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; }, "customer", "catalog",
+    {"AdvertsRegistrationButton",
+     [](auto& ui) -> QObject* { return ui.adverts.registrationButton; }, "adverts", "customer",
+     nullptr},
+    {"AccountRegistrationErrorButton",
+     [](auto& ui) -> QObject* { return ui.account.registrationErrorButton; }, "account", "customer",
+     nullptr},
+    {"SearchMenu", [](auto& ui) -> QObject* { return ui.menu.search; }, "adverts", "catalog",
      &kNotRegistered},
-    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; }, "account", "catalog",
+    {"CustomerCatalogButton", [](auto& ui) -> QObject* { return ui.customer.catalogButton; },
+     "customer", "catalog", &kNotRegistered},
+    {"AccountCatalogButton", [](auto& ui) -> QObject* { return ui.account.catalogButton; },
+     "account", "catalog", &kNotRegistered},
+    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "catalog", "account",
      &kNotRegistered},
-    {"AccountMenu", [](auto& ui) -> QObject* { return ui.menu.account; }, "catalog", "account", &kNotRegistered},
-    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; }, "catalog", "account",
-     &kMissingData},
+    {"CatalogAccountButton", [](auto& ui) -> QObject* { return ui.catalog.accountButton; },
+     "catalog", "account", &kMissingData},
 };
 
-class GateCommand : public WindowTest, public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
+class GateCommand : public WindowTest,
+                    public ::testing::WithParamInterface<std::tuple<Navigation, bool>> {
 protected:
     // A registered customer who has bought "Компютър 2".
     void registerAndBuy()
@@ -116,7 +123,7 @@ TEST_P(GateCommand, LeadsToItsScreenOrIsRefused)
 std::string gateCaseName(const ::testing::TestParamInfo<std::tuple<Navigation, bool>>& info)
 {
     return std::string(std::get<0>(info.param).name)
-        + (std::get<1>(info.param) ? "_registered" : "_unregistered");
+           + (std::get<1>(info.param) ? "_registered" : "_unregistered");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCommands, GateCommand,

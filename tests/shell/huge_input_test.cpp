@@ -52,10 +52,24 @@ QString asShown(const QStringList& lines)
 QString bigText(qsizetype size, int field)
 {
     static const std::u32string_view words[] = {
-        U"Иван",    U"Петрова-Иванова", U"ул.",  U"Солун", U"4",
-        U"שלום",    U"\u200Fעברית\u200E", U"مرحبا", U"١٢٣",  U"\U0001F642",
-        U"\U0001F469\u200D\U0001F469\u200D\U0001F467", U"\U0001F1E7\U0001F1EC", U"e\u0301",
-        U"\u202Eобратно\u202C", U"\x01", U"\x1b[0m", U"\t",  U"0888123456",
+        U"Иван",
+        U"Петрова-Иванова",
+        U"ул.",
+        U"Солун",
+        U"4",
+        U"שלום",
+        U"\u200Fעברית\u200E",
+        U"مرحبا",
+        U"١٢٣",
+        U"\U0001F642",
+        U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
+        U"\U0001F1E7\U0001F1EC",
+        U"e\u0301",
+        U"\u202Eобратно\u202C",
+        U"\x01",
+        U"\x1b[0m",
+        U"\t",
+        U"0888123456",
     };
     QString text;
     text.reserve(size + 64);
@@ -104,8 +118,8 @@ protected:
             // Compared as a whole but not printed: a failure must not print
             // megabytes.
             EXPECT_TRUE(edit->text() == fields[i])
-                << edit->objectName().toStdString() << " holds " << edit->text().size() << " of the "
-                << fields[i].size() << " characters put into it";
+                << edit->objectName().toStdString() << " holds " << edit->text().size()
+                << " of the " << fields[i].size() << " characters put into it";
         }
         return fields;
     }
@@ -118,16 +132,19 @@ protected:
         click(ui.customer.enterButton);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(editTexts(), QStringList(8, QString()));
-        const QString summary = asShown(facts::summary(QStringList(fields.begin(), fields.end()), maskedCard));
+        const QString summary = asShown(
+            facts::summary(QStringList(fields.begin(), fields.end()), maskedCard));
         EXPECT_TRUE(shownText(ui.customer.summary) == summary)
-            << "memo1 does not hold the summary; " << firstDifference(shownText(ui.customer.summary), summary);
+            << "memo1 does not hold the summary; "
+            << firstDifference(shownText(ui.customer.summary), summary);
         ASSERT_TRUE(form.isRegistered());
 
         trigger(ui.menu.account);
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(visibleScreen(), QStringLiteral("account"));
         EXPECT_TRUE(shownText(ui.account.summary) == summary)
-            << "memo9 is no copy of the summary; " << firstDifference(shownText(ui.account.summary), summary);
+            << "memo9 is no copy of the summary; "
+            << firstDifference(shownText(ui.account.summary), summary);
     }
 };
 
@@ -148,7 +165,8 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
     ASSERT_FALSE(HasFailure()) << "the fields do not hold what was put into them";
     // Every character but the last four (the typed "рай" and the emoji)
     // masked: the card and the typed blank and "к".
-    const QString maskedCard = QString(card.size() + 2, QLatin1Char('*')) + QStringLiteral("рай\U0001F642");
+    const QString maskedCard = QString(card.size() + 2, QLatin1Char('*'))
+                               + QStringLiteral("рай\U0001F642");
     enterAndCopy(fields, maskedCard);
 
     // The card line as the memo holds it.
@@ -157,8 +175,7 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
     const QString prefix = QStringLiteral("Номер на кредитна карта: ");
     ASSERT_TRUE(shown[8].startsWith(prefix));
     const QString masked = shown[8].sliced(prefix.size());
-    EXPECT_TRUE(masked == maskedCard)
-        << "the card line holds " << masked.size() << " characters";
+    EXPECT_TRUE(masked == maskedCard) << "the card line holds " << masked.size() << " characters";
 }
 
 // What the user gets by selecting all of a memo and copying it.
@@ -184,10 +201,14 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
     QString digits;
     while (digits.size() < (qsizetype{1} << 20))
         digits += QStringLiteral("4111111111111111");
-    const std::array<QString, 8> values{
-        QStringLiteral("Иван"),        QStringLiteral("Петров"),     QStringLiteral("Иванов"),
-        QStringLiteral("8001011234"),  QStringLiteral("ул. Солун 4"), QStringLiteral("0888123456"),
-        digits,                        QStringLiteral("12")};
+    const std::array<QString, 8> values{QStringLiteral("Иван"),
+                                        QStringLiteral("Петров"),
+                                        QStringLiteral("Иванов"),
+                                        QStringLiteral("8001011234"),
+                                        QStringLiteral("ул. Солун 4"),
+                                        QStringLiteral("0888123456"),
+                                        digits,
+                                        QStringLiteral("12")};
     const customer::Fields fields = fill(values, QStringLiteral("9876"));
     ASSERT_FALSE(HasFailure());
     // Every digit but the typed last four masked, as one line.
@@ -245,7 +266,8 @@ const OddText kOddTexts[] = {
     {"LineAndParagraphSeparators", U"едно\u2028две\u2029три"},
     {"HebrewAndArabic", U"שלום עולם مرحبا بالعالم ١٢٣٤٥"},
     {"DirectionOverrides", U"\u202Eабв\u202C\u2067גדה\u2069\u200F\u200E"},
-    {"EmojiSequences", U"\U0001F469\u200D\U0001F469\u200D\U0001F467\U0001F1E7\U0001F1EC\U0001F44D\U0001F3FD\u2764\uFE0F"},
+    {"EmojiSequences", U"\U0001F469\u200D\U0001F469\u200D\U0001F467\U0001F1E7\U0001F1EC\U0001F44D"
+                       U"\U0001F3FD\u2764\uFE0F"},
     {"CombiningMarks", U"e\u0301\u0308и\u0306\u20DD"},
     {"InvisibleCharacters", U"\u200B\uFEFF\u2060\u00AD"},
     {"NoBreakSpaces", U"Иван\u00A0Петров\u202Fул.\u00A0Солун"},
@@ -270,7 +292,8 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     // the odd text's last character and the typed ones masked.
     const std::u32string_view oddText = GetParam().text;
     const QString maskedCard = QString(static_cast<qsizetype>(oddText.size()), QLatin1Char('*'))
-                               + fromUcs4(oddText.substr(oddText.size() - 1)) + QStringLiteral("\u05D0\U0001F642я");
+                               + fromUcs4(oddText.substr(oddText.size() - 1))
+                               + QStringLiteral("\u05D0\U0001F642я");
     enterAndCopy(fields, maskedCard);
     EXPECT_TRUE(ui.customer.summary->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));
 }

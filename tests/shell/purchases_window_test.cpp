@@ -28,7 +28,8 @@ protected:
     std::string catalogScreen() const
     {
         QStringList parts;
-        for (auto* g : {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
+        for (auto* g :
+             {ui.catalog.hardDisk, ui.catalog.ram, ui.catalog.priceRange, ui.catalog.articles}) {
             QString checked;
             for (QAbstractButton* b : g->findChildren<QAbstractButton*>()) {
                 if (!b->isHidden())
@@ -81,8 +82,15 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
 
     click(ui.catalog.addButton);
     const QStringList computer2 = {
-        u"*****************"_s, u"Компютър 2"_s, u" "_s, u"Много добър Компютър"_s,
-        u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s,
+        u"*****************"_s,
+        u"Компютър 2"_s,
+        u" "_s,
+        u"Много добър Компютър"_s,
+        u"40 гб "_s,
+        u"120 гб "_s,
+        u"с рам 128"_s,
+        u"или с рам 256"_s,
+        u"На цената от 130 лв"_s,
     };
     EXPECT_EQ(purchaseLines(), computer2);
     EXPECT_EQ(ledger.total(), 130);
@@ -188,7 +196,8 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
 {
     auto expectAddChangesNothing = [this] {
         const int chosen = ui.catalog.articles->itemIndex();
-        ASSERT_TRUE(chosen < 0 || facts::articleNumberNamed(ui.catalog.articles->itemText(chosen)) == 0)
+        ASSERT_TRUE(chosen < 0
+                    || facts::articleNumberNamed(ui.catalog.articles->itemText(chosen)) == 0)
             << "an article is chosen";
         const std::string purchasesBefore = purchasesState();
         const std::string catalogBefore = catalogScreen();
@@ -223,7 +232,7 @@ TEST_F(PurchasesWindow, AddWithoutAnArticleChangesNothing)
         {"after a search that replaced the list",
          [this] {
              choose(ui.catalog.articles, 0); // "Компютър 1", also first in the result
-             search(-1, -1, 0);           // "Компютър 1", "Компютър 4"
+             search(-1, -1, 0);              // "Компютър 1", "Компютър 4"
          }},
         {"no-match line \"няма такива Компютър\"",
          [this] {

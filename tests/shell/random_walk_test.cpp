@@ -7,17 +7,17 @@
 // A failure names the seed and the last actions. To replay a walk, or to try
 // other walks, set MAGAZIN_RANDOM_SEED (and MAGAZIN_RANDOM_STEPS for a longer
 // one) when running shell_tests.
-#include "support/qt_print.h"
-#include "purchases/ledger.h"
-#include "shell/main_window.h"
-#include "support/window/form_controls.h"
-#include "support/facts/message_facts.h"
-#include "support/facts/purchase_facts.h"
-#include "support/window/scripted_dialogs.h"
-#include "support/facts/shop_facts.h"
-#include "support/typing.h"
 #include "controls/choice_group.h"
 #include "controls/memo.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/facts/message_facts.h"
+#include "support/facts/purchase_facts.h"
+#include "support/facts/shop_facts.h"
+#include "support/qt_print.h"
+#include "support/typing.h"
+#include "support/window/form_controls.h"
+#include "support/window/scripted_dialogs.h"
 
 #include <QAction>
 #include <QFrame>
@@ -77,8 +77,10 @@ const std::vector<std::u32string>& characterPools()
     static const std::vector<std::u32string> pools = {
         U"abcxyzABCXYZ0123456789 .,-+@#",
         U"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЬЮЯабвгдежзийклмнопрстуфхцчшщъьюяЁёІЇ",
-        U"\U0001F642\U0001F600\U0001F468\u200D\U0001F469\U0001F1E7\U0001F1EC\u2764\uFE0F\U0001F44D\U0001F3FD",
-        U"\u05D0\u05D1\u05D2\u05E9\u05DC\u05D5\u05DD\u0627\u0644\u0639\u0631\u0628\u064A\u0660\u0661"
+        U"\U0001F642\U0001F600\U0001F468\u200D\U0001F469\U0001F1E7\U0001F1EC\u2764\uFE0F\U0001F44D"
+        U"\U0001F3FD",
+        U"\u05D0\u05D1\u05D2\u05E9\u05DC\u05D5\u05DD\u0627\u0644\u0639\u0631\u0628\u064A\u0660"
+        U"\u0661"
         U"\u200F\u200E\u202E\u202C\u2067\u2069",
         U"\t\n\r\x01\x07\x1b\x7f\u0085\u00A0\u2028\u2029\uFEFF\u200B\u0301\uFFFD",
     };
@@ -108,12 +110,16 @@ protected:
     std::uint64_t below(std::uint64_t n) { return rng_() % n; }
     bool chance(int percent) { return below(100) < static_cast<std::uint64_t>(percent); }
     template <class T>
-    T pick(const std::vector<T>& from) { return from[below(from.size())]; }
+    T pick(const std::vector<T>& from)
+    {
+        return from[below(from.size())];
+    }
 
     QString randomText()
     {
         const auto& pools = characterPools();
-        const int length = chance(10) ? 1 + static_cast<int>(below(60)) : 1 + static_cast<int>(below(12));
+        const int length = chance(10) ? 1 + static_cast<int>(below(60))
+                                      : 1 + static_cast<int>(below(12));
         QString text;
         for (int i = 0; i < length; ++i) {
             const std::u32string& pool = pools[below(pools.size())];
@@ -185,8 +191,8 @@ protected:
     // What the step did, for the checks that follow it.
     struct Step {
         QString description;
-        QObject* command = nullptr;   // the button or action run, if any
-        bool exit = false;            // an exit command
+        QObject* command = nullptr; // the button or action run, if any
+        bool exit = false;          // an exit command
         bool answeredYes = false;
         QWidget* typedInto = nullptr; // where text or keys went, if anywhere
     };
@@ -255,13 +261,18 @@ protected:
         const int index = static_cast<int>(below(static_cast<std::uint64_t>(g->count())));
         QAbstractButton* b = g->button(index);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-        return {QStringLiteral("choose %1[%2] \"%3\"").arg(g->objectName()).arg(index).arg(g->itemText(index)), g};
+        return {QStringLiteral("choose %1[%2] \"%3\"")
+                    .arg(g->objectName())
+                    .arg(index)
+                    .arg(g->itemText(index)),
+                g};
     }
 
     Step triggerSomeCommand()
     {
-        const std::vector<QAction*> commands{ui_->menu.enterCustomer, ui_->menu.clearCustomer, ui_->menu.search,
-                                             ui_->menu.account,       ui_->menu.exit,          ui_->menu.adverts,
+        const std::vector<QAction*> commands{ui_->menu.enterCustomer, ui_->menu.clearCustomer,
+                                             ui_->menu.search,        ui_->menu.account,
+                                             ui_->menu.exit,          ui_->menu.adverts,
                                              ui_->menu.contextExit};
         QAction* a = pick(commands);
         Step step{QStringLiteral("menu %1 \"%2\"").arg(a->objectName(), a->text()), a};
@@ -303,7 +314,8 @@ protected:
         default: {
             const QString text = randomText();
             typeText(w, text);
-            step.description = QStringLiteral("type \"%1\" into %2").arg(printable(text), w->objectName());
+            step.description =
+                QStringLiteral("type \"%1\" into %2").arg(printable(text), w->objectName());
         }
         }
         return step;
@@ -384,11 +396,12 @@ protected:
         for (std::size_t i = before.boxCalls; i < dialogs_.calls.size(); ++i) {
             const BoxCall& call = dialogs_.calls[i];
             const bool registered = behindRegistered_[i];
-            EXPECT_FALSE(call.screenBehind.isEmpty() || call.screenBehind.contains(QLatin1Char(',')))
+            EXPECT_FALSE(call.screenBehind.isEmpty()
+                         || call.screenBehind.contains(QLatin1Char(',')))
                 << "box \"" << call.text.toStdString() << "\" in front of ["
                 << call.screenBehind.toStdString() << "]";
             const bool refusal = call.kind == BoxCall::Message
-                && (call.text == kNotRegistered || call.text == kMissingData);
+                                 && (call.text == kNotRegistered || call.text == kMissingData);
             if (isGatedScreen(call.screenBehind) && !registered && !refusal) {
                 EXPECT_EQ(call.screenBehind, before.screen)
                     << "box \"" << call.text.toStdString() << "\" in front of an unregistered "
@@ -400,7 +413,8 @@ protected:
         // clearing of the customer data can end it while one is shown, and
         // that changes no screen.
         if (isGatedScreen(screen) && !form_->isRegistered()) {
-            EXPECT_EQ(before.screen, screen) << "moved onto " << screen.toStdString() << " unregistered";
+            EXPECT_EQ(before.screen, screen)
+                << "moved onto " << screen.toStdString() << " unregistered";
         }
 
         std::size_t newCalls = dialogs_.calls.size() - before.boxCalls;
@@ -452,8 +466,8 @@ protected:
 
         // The account summary is the customer summary's copy: written by the
         // move there and by the user's typing, by nothing else.
-        const bool movedToAccount =
-            step.command == ui_->menu.account || step.command == ui_->catalog.accountButton;
+        const bool movedToAccount = step.command == ui_->menu.account
+                                    || step.command == ui_->catalog.accountButton;
         if (!movedToAccount && step.typedInto != ui_->account.summary) {
             EXPECT_EQ(ui_->account.summary->lines(), before.accountSummary);
         }
@@ -591,8 +605,7 @@ protected:
         }
         EXPECT_LE(chosen, 1) << "shops chosen in several cities";
         for (auto* memo : ui_->adverts.descriptions()) {
-            EXPECT_EQ(!memo->isHidden(), memo == expectedMemo)
-                << memo->objectName().toStdString();
+            EXPECT_EQ(!memo->isHidden(), memo == expectedMemo) << memo->objectName().toStdString();
         }
     }
 
@@ -624,8 +637,9 @@ TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
     const std::uint64_t seed = envNumber("MAGAZIN_RANDOM_SEED", kDefaultSeed);
     const auto steps = static_cast<long>(envNumber("MAGAZIN_RANDOM_STEPS", kDefaultSteps));
     rng_.seed(seed);
-    const std::string replay = "seed " + std::to_string(seed) + "; replay with MAGAZIN_RANDOM_SEED="
-        + std::to_string(seed) + " MAGAZIN_RANDOM_STEPS=" + std::to_string(steps);
+    const std::string replay = "seed " + std::to_string(seed)
+                               + "; replay with MAGAZIN_RANDOM_SEED=" + std::to_string(seed)
+                               + " MAGAZIN_RANDOM_STEPS=" + std::to_string(steps);
     SCOPED_TRACE(replay);
 
     std::deque<QString> recent; // the last actions, for the failure report
@@ -647,7 +661,8 @@ TEST_F(RandomWalk, EveryActionKeepsTheWindowConsistent)
                 QString log;
                 for (const QString& line : recent)
                     log += QStringLiteral("  %1\n").arg(line);
-                FAIL() << "after action " << n << " of window " << windows << "; the last actions:\n"
+                FAIL() << "after action " << n << " of window " << windows
+                       << "; the last actions:\n"
                        << log.toStdString();
             }
             registeredSteps += form_->isRegistered() ? 1 : 0;

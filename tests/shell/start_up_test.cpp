@@ -3,12 +3,12 @@
 // (A base style may read pictures of its own: Fusion's group frame is one.)
 // Each test runs in a process of its own (CTest), so the process holds only
 // what this window loaded.
+#include "controls/picture_box.h"
+#include "desktop/program_style.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/window/form_controls.h"
 #include "support/window/scripted_dialogs.h"
-#include "controls/picture_box.h"
-#include "desktop/program_style.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,7 +49,8 @@ void showWindow(MainWindow& form)
     const FormControls ui(form);
     form.grab();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); }, 10000));
+        [&] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); },
+        10000));
     form.grab();
 }
 

@@ -2,9 +2,9 @@
 // tab order, menus and exit.
 #include "support/window/window_fixture.h"
 
+#include "controls/picture_box.h"
 #include "support/facts/design_facts.h"
 #include "support/facts/message_facts.h"
-#include "controls/picture_box.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -50,13 +50,20 @@ bool isOfKind(QWidget* w, facts::ControlKind kind)
     case facts::ControlKind::Panel:
         return qobject_cast<QFrame*>(w) && !qobject_cast<QLabel*>(w)
                && !qobject_cast<QAbstractScrollArea*>(w);
-    case facts::ControlKind::Label: return qobject_cast<QLabel*>(w);
-    case facts::ControlKind::Edit: return qobject_cast<QLineEdit*>(w);
-    case facts::ControlKind::Memo: return qobject_cast<controls::Memo*>(w);
-    case facts::ControlKind::Button: return qobject_cast<QPushButton*>(w);
-    case facts::ControlKind::ChoiceGroup: return qobject_cast<controls::ChoiceGroup*>(w);
-    case facts::ControlKind::ListBox: return qobject_cast<QListWidget*>(w);
-    case facts::ControlKind::Picture: return qobject_cast<controls::PictureBox*>(w);
+    case facts::ControlKind::Label:
+        return qobject_cast<QLabel*>(w);
+    case facts::ControlKind::Edit:
+        return qobject_cast<QLineEdit*>(w);
+    case facts::ControlKind::Memo:
+        return qobject_cast<controls::Memo*>(w);
+    case facts::ControlKind::Button:
+        return qobject_cast<QPushButton*>(w);
+    case facts::ControlKind::ChoiceGroup:
+        return qobject_cast<controls::ChoiceGroup*>(w);
+    case facts::ControlKind::ListBox:
+        return qobject_cast<QListWidget*>(w);
+    case facts::ControlKind::Picture:
+        return qobject_cast<controls::PictureBox*>(w);
     }
     return false;
 }
@@ -93,7 +100,8 @@ TEST_F(MainWindowTest, EveryControlStandsWhereItsDesignPutsItWithItsCaption)
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(isOfKind(w, c.kind)) << w->metaObject()->className();
         const QString parent = utf8(c.parent) == QStringLiteral("Form1")
-                                   ? QStringLiteral("Form1Client") : utf8(c.parent);
+                                   ? QStringLiteral("Form1Client")
+                                   : utf8(c.parent);
         EXPECT_EQ(w->parentWidget()->objectName(), parent);
         EXPECT_EQ(w->pos(), QPoint(c.left, c.top));
         if (c.kind != facts::ControlKind::Label) { // labels size themselves to their text
@@ -182,7 +190,8 @@ TEST_F(MainWindowTest, ResizingTheWindowMovesNoControl)
 TEST_F(MainWindowTest, EveryCaptionFitsItsControl)
 {
     // Each screen is laid out when it is first shown, as the user sees it.
-    for (QFrame* screen : {ui.screens.customer, ui.screens.catalog, ui.screens.account, ui.screens.adverts})
+    for (QFrame* screen :
+         {ui.screens.customer, ui.screens.catalog, ui.screens.account, ui.screens.adverts})
         showOnly(screen);
     for (auto* b : form.findChildren<QPushButton*>()) {
         const int need = b->fontMetrics().horizontalAdvance(b->text()) + 8;
@@ -258,12 +267,11 @@ TEST_F(MainWindowTest, TabWalksEachScreenInItsOrderAndWraps)
                      "memo1", "Button1", "Button2", "Button7", "Edit1"}));
     trigger(ui.menu.search);
     EXPECT_EQ(tabWalk(ui.catalog.hardDisk->button(0), 10),
-              names({"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "Memo2",
-                     "Button3", "Button4", "Button5", "Button6", "RadioGroup1"}));
+              names({"RadioGroup1", "RadioGroup2", "RadioGroup3", "RadioGroup4", "Memo2", "Button3",
+                     "Button4", "Button5", "Button6", "RadioGroup1"}));
     trigger(ui.menu.account);
-    EXPECT_EQ(tabWalk(ui.account.summary, 8),
-              names({"memo9", "ListBox1", "Button8", "Button9", "Button10", "Button11",
-                     "Button13", "memo9"}));
+    EXPECT_EQ(tabWalk(ui.account.summary, 8), names({"memo9", "ListBox1", "Button8", "Button9",
+                                                     "Button10", "Button11", "Button13", "memo9"}));
     trigger(ui.menu.adverts);
     EXPECT_EQ(tabWalk(ui.adverts.varna->button(0), 5),
               names({"RadioGroup6", "RadioGroup5", "RadioGroup7", "Button12", "RadioGroup6"}));
@@ -285,8 +293,8 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
         return out;
     };
     EXPECT_EQ(items(ui.menu.start), (QStringList{QStringLiteral("N8=Реклама"),
-                                           QStringLiteral("N3=Въведи Данни на Потребител"),
-                                           QStringLiteral("N4=Изтрии данни на потребител")}));
+                                                 QStringLiteral("N3=Въведи Данни на Потребител"),
+                                                 QStringLiteral("N4=Изтрии данни на потребител")}));
     EXPECT_EQ(items(ui.menu.catalog), QStringList{QStringLiteral("N5=Търсене")});
     EXPECT_EQ(items(ui.menu.context), QStringList{QStringLiteral("N9=Изход")});
 }
@@ -296,8 +304,14 @@ TEST_F(MainWindowTest, MenusHoldTheirCommandsInOrder)
 TEST_F(MainWindowTest, MenuItemsHaveNoShortcutNorCheckMarkAndStayEnabledAndVisible)
 {
     const QAction* const items[] = {
-        ui.menu.start->menuAction(), ui.menu.adverts, ui.menu.enterCustomer, ui.menu.clearCustomer,
-        ui.menu.catalog->menuAction(), ui.menu.search, ui.menu.account, ui.menu.exit,
+        ui.menu.start->menuAction(),
+        ui.menu.adverts,
+        ui.menu.enterCustomer,
+        ui.menu.clearCustomer,
+        ui.menu.catalog->menuAction(),
+        ui.menu.search,
+        ui.menu.account,
+        ui.menu.exit,
         ui.menu.contextExit,
     };
     auto expectPlainItems = [&](const std::string& when) {
@@ -355,7 +369,8 @@ TEST_F(MainWindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLine
         const QRect line = list->visualItemRect(list->item(row));
         EXPECT_EQ(line.height(), 13) << "line " << row;
         if (row > 0) {
-            EXPECT_EQ(line.top() - list->visualItemRect(list->item(row - 1)).top(), 13) << "line " << row;
+            EXPECT_EQ(line.top() - list->visualItemRect(list->item(row - 1)).top(), 13)
+                << "line " << row;
         }
     }
 
@@ -363,7 +378,8 @@ TEST_F(MainWindowTest, ThePurchaseListSelectsOneLineAtATimeUnsortedIn13PixelLine
     const std::pair<int, Qt::KeyboardModifiers> clicks[] = {
         {1, Qt::NoModifier}, {3, Qt::ControlModifier}, {6, Qt::ShiftModifier}};
     for (auto [row, modifiers] : clicks) {
-        SCOPED_TRACE("line " + std::to_string(row) + ", modifiers " + std::to_string(modifiers.toInt()));
+        SCOPED_TRACE("line " + std::to_string(row) + ", modifiers "
+                     + std::to_string(modifiers.toInt()));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                           list->visualItemRect(list->item(row)).center());
         const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -379,7 +395,8 @@ TEST_F(MainWindowTest, EveryMemoTakesTypedText)
 {
     registerCustomer();
     trigger(ui.menu.account);
-    for (const controls::Memo* memo : {ui.customer.summary, ui.catalog.description, ui.account.summary})
+    for (const controls::Memo* memo :
+         {ui.customer.summary, ui.catalog.description, ui.account.summary})
         EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
     for (const controls::Memo* memo : ui.adverts.descriptions())
         EXPECT_FALSE(memo->isReadOnly()) << memo->accessibleName().toStdString();
@@ -453,7 +470,9 @@ TEST_P(ExitCommand, YesClosesTheWindowAskingOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(MenuPopupAndButton, ExitCommand, ::testing::ValuesIn(kExitPlaces),
-                         [](const ::testing::TestParamInfo<ExitPlace>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<ExitPlace>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(MainWindowTest, TheCloseButtonEndsWithoutAQuestion)
 {

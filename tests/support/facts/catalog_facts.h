@@ -33,10 +33,7 @@ inline const QStringList& articleNames()
 }
 
 // The name of the article whose name ends in `number` (1..8).
-inline const QString& articleName(int number)
-{
-    return articleNames().at(number - 1);
-}
+inline const QString& articleName(int number) { return articleNames().at(number - 1); }
 
 // The number (1..8) of the article with exactly this name, or 0 for any other
 // text, such as a no-match line.
@@ -99,7 +96,8 @@ inline const QString& descriptionFirstLine(int number, int chosenIndex)
 // `chosenIndex`.
 inline QStringList description(int number, int chosenIndex)
 {
-    return QStringList{descriptionFirstLine(number, chosenIndex)} + descriptionRest().at(number - 1);
+    return QStringList{descriptionFirstLine(number, chosenIndex)}
+           + descriptionRest().at(number - 1);
 }
 
 // ---- The filter groups -------------------------------------------------------
@@ -111,8 +109,7 @@ inline const std::vector<FilterGroup>& filterGroups()
     static const std::vector<FilterGroup> groups = {
         {u"Хард диск"_s, {u"40 Гб"_s, u"80 ГБ"_s, u"120 ГБ"_s}},
         {u"Рам памет"_s, {u"128 мб"_s, u"256 мб"_s, u"512 мб"_s}},
-        {u"Според Цени"_s,
-         {u" 0-100 лв"_s, u"110-200 лв"_s, u"210-300 лв"_s, u"310-400 лв"_s}},
+        {u"Според Цени"_s, {u" 0-100 лв"_s, u"110-200 лв"_s, u"210-300 лв"_s, u"310-400 лв"_s}},
     };
     return groups;
 }

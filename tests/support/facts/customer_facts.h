@@ -18,8 +18,14 @@ inline const QString kSummaryTitle = u"Данни На Потребителя"_s
 inline const QStringList& summaryPrefixes()
 {
     static const QStringList prefixes = {
-        u"Име: "_s,     u"Презиме: "_s, u"Фамилия: "_s,                 u"ЕГН: "_s,
-        u"Адрес: "_s,   u"Телефон: "_s, u"Номер на кредитна карта: "_s, u"Номер на ПК: "_s,
+        u"Име: "_s,
+        u"Презиме: "_s,
+        u"Фамилия: "_s,
+        u"ЕГН: "_s,
+        u"Адрес: "_s,
+        u"Телефон: "_s,
+        u"Номер на кредитна карта: "_s,
+        u"Номер на ПК: "_s,
     };
     return prefixes;
 }

@@ -25,9 +25,9 @@ struct Control {
     ControlKind kind;
     const char* parent; // "Form1" for the four screens
     int left, top, width, height;
-    QString caption;    // a label's or button's text, a choice group's caption, the
-                        // text an edit box or memo holds, a list box's lines
-    bool visible;       // visible at start (on its own screen)
+    QString caption; // a label's or button's text, a choice group's caption, the
+                     // text an edit box or memo holds, a list box's lines
+    bool visible;    // visible at start (on its own screen)
 };
 
 // Within each screen the rows stand in the order the controls are created.
@@ -114,11 +114,13 @@ struct GroupItems {
 inline std::vector<GroupItems> choiceGroupItems()
 {
     std::vector<GroupItems> all;
-    const char* const filterNames[] = {"RadioGroup1", "RadioGroup2", "RadioGroup3"}; // in filterGroups() order
+    const char* const filterNames[] = {"RadioGroup1", "RadioGroup2",
+                                       "RadioGroup3"}; // in filterGroups() order
     for (size_t i = 0; i < std::size(filterNames); ++i)
         all.push_back({filterNames[i], filterGroups().at(i).items});
     all.push_back({"RadioGroup4", articleNames()});
-    const char* const cityNames[] = {"RadioGroup5", "RadioGroup6", "RadioGroup7"}; // Ruse, Varna, Sofia
+    const char* const cityNames[] = {"RadioGroup5", "RadioGroup6",
+                                     "RadioGroup7"}; // Ruse, Varna, Sofia
     for (size_t i = 0; i < std::size(cityNames); ++i)
         all.push_back({cityNames[i], cityGroups().at(i).items});
     return all;

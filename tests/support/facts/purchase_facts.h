@@ -13,16 +13,18 @@
 namespace facts {
 
 struct EntryRow {
-    int amount;          // leva added to the total
-    QStringList lines;   // the hardware lines, then the price line
+    int amount;        // leva added to the total
+    QStringList lines; // the hardware lines, then the price line
 };
 
 // One row per article, "Компютър 1" first.
 inline const std::vector<EntryRow>& entryTable()
 {
     static const std::vector<EntryRow> rows = {
-        {50, {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 50 лв"_s}},
-        {130, {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s}},
+        {50,
+         {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 50 лв"_s}},
+        {130,
+         {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"или с рам 256"_s, u"На цената от 130 лв"_s}},
         {240, {u"40 гб "_s, u"120 гб "_s, u"с рам 128"_s, u"На цената от 240 лв"_s}},
         {70, {u"40 гб "_s, u"80 гб "_s, u"120 гб "_s, u"с рам 512"_s, u"На цената от 70 лв"_s}},
         {270, {u"80 гб "_s, u"с рам 128"_s, u"с рам 256"_s, u"На цената от 270 лв"_s}},
@@ -33,10 +35,7 @@ inline const std::vector<EntryRow>& entryTable()
     return rows;
 }
 
-inline int amount(int number)
-{
-    return entryTable().at(number - 1).amount;
-}
+inline int amount(int number) { return entryTable().at(number - 1).amount; }
 
 inline const QString kEntrySeparator = u"*****************"_s; // 17 asterisks
 
@@ -50,7 +49,8 @@ inline const QString& entryRemark(int number, int chosenIndex)
 // Every line one purchase of article `number` chosen at `chosenIndex` appends.
 inline QStringList entry(int number, int chosenIndex)
 {
-    return QStringList{kEntrySeparator, articleName(number), u" "_s, entryRemark(number, chosenIndex)}
+    return QStringList{kEntrySeparator, articleName(number), u" "_s,
+                       entryRemark(number, chosenIndex)}
            + entryTable().at(number - 1).lines;
 }
 

@@ -31,11 +31,9 @@ inline const std::vector<CityGroup>& cityGroups()
 inline const QStringList& closingLines()
 {
     static const QStringList lines = {
-        u"Персонал:общителни и любезни те правят "_s,
-        u"атмосферата"_s,
+        u"Персонал:общителни и любезни те правят "_s,  u"атмосферата"_s,
         u"                 Прекрасна за пазаруване"_s, // 17 blanks first
-        u"Продукти от наи-висока качество на "_s,
-        u"най-ниски цени"_s,
+        u"Продукти от наи-висока качество на "_s,      u"най-ниски цени"_s,
     };
     return lines;
 }

@@ -44,6 +44,7 @@ protected:
                 choose(filters()[g], wanted[g]);
         }
         for (size_t g = 0; g < 3; ++g)
-            ASSERT_EQ(filters()[g]->itemIndex(), wanted[g]) << filters()[g]->objectName().toStdString();
+            ASSERT_EQ(filters()[g]->itemIndex(), wanted[g])
+                << filters()[g]->objectName().toStdString();
     }
 };

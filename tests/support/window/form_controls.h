@@ -53,7 +53,10 @@ protected:
         const QObject* window;
         const char* name;
         template <class T>
-        operator T*() const { return window ? controlNamed<T>(*window, name) : nullptr; }
+        operator T*() const
+        {
+            return window ? controlNamed<T>(*window, name) : nullptr;
+        }
     };
     Named named(const char* name) const { return {window_, name}; }
 
@@ -65,7 +68,8 @@ struct ScreenControls : ControlGroup {
     explicit ScreenControls(const QObject* window = nullptr) : ControlGroup(window) {}
     // What tests call each screen, in the order of all(): "customer" is the
     // customer data screen, and so on; and the screens' object names.
-    static constexpr std::array<const char*, 4> kRoles = {"customer", "catalog", "adverts", "account"};
+    static constexpr std::array<const char*, 4> kRoles = {"customer", "catalog", "adverts",
+                                                          "account"};
     static constexpr std::array<const char*, 4> kNames = {"Panel1", "Panel2", "Panel3", "Panel4"};
 
     QFrame* customer = named(kNames[0]);
@@ -144,7 +148,8 @@ struct CustomerControls : ControlGroup {
     // The eight fields in the order the summary lists them.
     std::array<QLineEdit*, 8> fields() const
     {
-        return {firstName, middleName, lastName, personalNumber, address, phone, cardNumber, postBox};
+        return {firstName, middleName, lastName,   personalNumber,
+                address,   phone,      cardNumber, postBox};
     }
 };
 
@@ -219,7 +224,11 @@ struct MenuControls : ControlGroup {
 struct FormControls {
     FormControls() = default; // no window: every control is null
     explicit FormControls(const QObject& window)
-        : screens(&window), customer(&window), catalog(&window), adverts(&window), account(&window),
+        : screens(&window),
+          customer(&window),
+          catalog(&window),
+          adverts(&window),
+          account(&window),
           menu(&window)
     {
     }

@@ -2,14 +2,14 @@
 
 // The main window on the offscreen platform with scripted boxes, and the few
 // user actions the window tests are written in.
-#include "purchases/ledger.h"
-#include "shell/main_window.h"
-#include "support/window/form_controls.h"
-#include "support/window/scripted_dialogs.h"
-#include "support/typing.h"
 #include "controls/choice_group.h"
 #include "controls/memo.h"
 #include "controls/picture_box.h"
+#include "purchases/ledger.h"
+#include "shell/main_window.h"
+#include "support/typing.h"
+#include "support/window/form_controls.h"
+#include "support/window/scripted_dialogs.h"
 
 #include <QAction>
 #include <QFontInfo>
@@ -48,7 +48,8 @@ protected:
 
     void click(QAbstractButton* button)
     {
-        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString() << " is not on screen";
+        ASSERT_TRUE(button->isVisible())
+            << button->objectName().toStdString() << " is not on screen";
         QTest::mouseClick(button, Qt::LeftButton);
     }
 
@@ -73,7 +74,9 @@ protected:
     {
         ui.screens.adverts->grab();
         return QTest::qWaitFor(
-            [this] { return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding(); },
+            [this] {
+                return !ui.adverts.picture1->isDecoding() && !ui.adverts.picture2->isDecoding();
+            },
             10000);
     }
 
@@ -91,18 +94,19 @@ protected:
         typeText(w, text);
     }
 
-    std::array<QLineEdit*, 8> edits() const
-    {
-        return ui.customer.fields();
-    }
+    std::array<QLineEdit*, 8> edits() const { return ui.customer.fields(); }
 
     // Types a complete customer into the eight fields.
     void typeCustomer()
     {
-        const QStringList values{QStringLiteral("Иван"),        QStringLiteral("Петров"),
-                                 QStringLiteral("Иванов"),      QStringLiteral("8001011234"),
-                                 QStringLiteral("ул. Солун 4"), QStringLiteral("0888123456"),
-                                 QStringLiteral("4111111111111111"), QStringLiteral("12")};
+        const QStringList values{QStringLiteral("Иван"),
+                                 QStringLiteral("Петров"),
+                                 QStringLiteral("Иванов"),
+                                 QStringLiteral("8001011234"),
+                                 QStringLiteral("ул. Солун 4"),
+                                 QStringLiteral("0888123456"),
+                                 QStringLiteral("4111111111111111"),
+                                 QStringLiteral("12")};
         for (int i = 0; i < 8; ++i)
             type(edits()[static_cast<size_t>(i)], values[i]);
     }
