@@ -18,8 +18,7 @@ double relativeLuminance(QColor c)
     auto channel = [](double v) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
-        + 0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 // Where a side's drawing starts: the first pixel that shows at all.
@@ -41,7 +40,8 @@ void drawAtRest(const QStyleOption& option, QRect rect,
                 const std::function<void(const QStyleOption&)>& draw)
 {
     const QStyle::State busy = QStyle::State_On | QStyle::State_NoChange | QStyle::State_MouseOver
-        | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Selected;
+                               | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange
+                               | QStyle::State_Selected;
     auto run = [&](auto copy) {
         copy.rect = rect;
         copy.state &= ~busy;
@@ -108,8 +108,8 @@ QColor visibleLineColour(const QPalette& palette)
 {
     const QColor dark = palette.color(QPalette::Dark);
     return contrastRatio(dark, palette.color(QPalette::Window)) >= kVisibleContrast
-        ? dark
-        : palette.color(QPalette::WindowText);
+               ? dark
+               : palette.color(QPalette::WindowText);
 }
 
 double strongestContrast(const QImage& image, QColor ground)
@@ -194,14 +194,16 @@ Finding BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double w
     {
         QPainter painter(&image);
         painter.setFont(font);
-        drawAtRest(option, image.rect(), [&](const QStyleOption& atRest) { draw(atRest, &painter); });
+        drawAtRest(option, image.rect(),
+                   [&](const QStyleOption& atRest) { draw(atRest, &painter); });
     }
     const SideScan sides = scanSides(image, ground, box ? size.height() : kBoundaryDepth);
     // A boundary stands out on each side; any other frame shows somewhere
     // and on each side.
     const bool shows = wanted >= kBoundaryContrast
-        ? sides.weakest >= wanted
-        : sides.weakest >= kVisibleSide && strongestContrast(image, ground) >= wanted;
+                           ? sides.weakest >= wanted
+                           : sides.weakest >= kVisibleSide
+                                 && strongestContrast(image, ground) >= wanted;
     const Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb()};
     findings_.emplace(key, finding);
     return finding;

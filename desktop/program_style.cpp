@@ -354,9 +354,6 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return QIcon(new ExtensionIconEngine(widget, direction));
 }
 
-void useProgramStyle()
-{
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
-}
+void useProgramStyle() { QApplication::setStyle(new ProgramStyle(QApplication::style()->name())); }
 
 } // namespace desktop

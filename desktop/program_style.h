@@ -70,8 +70,9 @@ private:
     // Draws an element by the base style (`drawBase`, into the painter
     // given) and, where that drawing does not show as `wanted` (tried
     // offscreen, see contrast_check.h), an outline over it.
-    void drawShowingAtLeast(ElementKind kind, int element, Wanted wanted, const QStyleOption& option,
-                            QPainter* painter, const BaseStyleTrials::Draw& drawBase) const;
+    void drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
+                            const QStyleOption& option, QPainter* painter,
+                            const BaseStyleTrials::Draw& drawBase) const;
     void drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, QPainter* painter,
                                     const QWidget* widget) const;
     bool drawsReadableListRow(const QStyleOption& option, QPainter* painter,

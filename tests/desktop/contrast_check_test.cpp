@@ -65,7 +65,8 @@ const BoundaryCase kBoundaries[] = {
     {"GreyOnWhiteAtTheBoundarysMark", Qt::white, Qt::black, 3.3, QColor(0x8b, 0x8b, 0x8b)},
     {"OliveOnBlackAtThree", Qt::black, Qt::yellow, 3.0, QColor(0x60, 0x60, 0x00)},
     {"OliveOnBlackAtTheBoundarysMark", Qt::black, Qt::yellow, 3.3, QColor(0x68, 0x68, 0x00)},
-    {"TheTextWhereNoBlendReaches", Qt::white, QColor(0x99, 0x99, 0x99), 3.0, QColor(0x99, 0x99, 0x99)},
+    {"TheTextWhereNoBlendReaches", Qt::white, QColor(0x99, 0x99, 0x99), 3.0,
+     QColor(0x99, 0x99, 0x99)},
 };
 
 TEST(ContrastCheckTest, BoundaryColourIsTheLightestBlendThatStandsOut)
@@ -110,16 +111,19 @@ QImage framed(int inset, std::array<bool, 4> sides)
 
 TEST(ContrastCheckTest, SideScanFindsEachSidesFirstMark)
 {
-    const desktop::SideScan all = desktop::scanSides(framed(2, {true, true, true, true}), Qt::white, 4);
+    const desktop::SideScan all = desktop::scanSides(framed(2, {true, true, true, true}), Qt::white,
+                                                     4);
     EXPECT_NEAR(all.weakest, 21.0, 0.005);
     EXPECT_EQ(all.insets, (std::array<int, 4>{2, 2, 2, 2}));
 
-    const desktop::SideScan noRight = desktop::scanSides(framed(1, {true, true, false, true}), Qt::white, 4);
+    const desktop::SideScan noRight = desktop::scanSides(framed(1, {true, true, false, true}),
+                                                         Qt::white, 4);
     EXPECT_NEAR(noRight.weakest, 1.0, 0.005);
     EXPECT_EQ(noRight.insets, (std::array<int, 4>{1, 1, -1, 1}));
 
     // Deeper than the scan looks: no side has a mark.
-    const desktop::SideScan deep = desktop::scanSides(framed(5, {true, true, true, true}), Qt::white, 4);
+    const desktop::SideScan deep = desktop::scanSides(framed(5, {true, true, true, true}),
+                                                      Qt::white, 4);
     EXPECT_NEAR(deep.weakest, 1.0, 0.005);
     EXPECT_EQ(deep.insets, (std::array<int, 4>{-1, -1, -1, -1}));
 }
@@ -144,8 +148,9 @@ protected:
         option.palette = palette;
         option.rect = QRect(QPoint(0, 0), size);
         option.state = QStyle::State_Enabled;
-        return trials_.readBaseDrawing(ElementKind::Primitive, QStyle::PE_FrameLineEdit, wanted, option,
-                                       QFont(), [this](const QStyleOption& o, QPainter* painter) {
+        return trials_.readBaseDrawing(ElementKind::Primitive, QStyle::PE_FrameLineEdit, wanted,
+                                       option, QFont(),
+                                       [this](const QStyleOption& o, QPainter* painter) {
                                            ++drawn_;
                                            if (o.rect.width() < 30)
                                                return;
