@@ -1,7 +1,7 @@
 #include "controls/dialogs.h"
 
 #include "desktop/app_title.h"
-#include "desktop/program_style.h"
+#include "desktop/contrast_check.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

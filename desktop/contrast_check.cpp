@@ -1,0 +1,210 @@
+#include "desktop/contrast_check.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+double relativeLuminance(QColor c)
+{
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+        + 0.0722 * channel(c.blueF());
+}
+
+// Where a side's drawing starts: the first pixel that shows at all.
+constexpr double kFirstMark = kVisibleSide;
+
+// How far into a control, from its edge, its boundary is looked for (a
+// group's frame runs lower, under its title, so it is looked for anywhere).
+constexpr int kBoundaryDepth = 4;
+
+// The largest size a trial is drawn at: a frame's lines and fill are the same
+// at any size, and an indicator is small anyway.
+constexpr int kLargestTrial = 40;
+
+// A copy of `option`, of its own kind, at rest (not pressed, hovered,
+// focused or checked) in `rect`, handed to `draw`. A group box keeps only its
+// frame where the base style puts it for a title: the title is a blank, in
+// the window colour (it is text, which shows anyway).
+void drawAtRest(const QStyleOption& option, QRect rect,
+                const std::function<void(const QStyleOption&)>& draw)
+{
+    const QStyle::State busy = QStyle::State_On | QStyle::State_NoChange | QStyle::State_MouseOver
+        | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Selected;
+    auto run = [&](auto copy) {
+        copy.rect = rect;
+        copy.state &= ~busy;
+        draw(static_cast<const QStyleOption&>(copy));
+    };
+    if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(&option)) {
+        QStyleOptionGroupBox copy(*box);
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            copy.palette.setColor(role, copy.palette.color(QPalette::Window));
+        copy.textColor = copy.palette.color(QPalette::Window);
+        copy.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (!copy.text.isEmpty())
+            copy.text = QStringLiteral(" ");
+        run(copy);
+    } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option)) {
+        QStyleOptionButton copy(*button);
+        copy.text.clear();
+        copy.icon = QIcon();
+        // A button held down is drawn darker; the rest state is what counts.
+        copy.state &= ~QStyle::State_Sunken;
+        run(copy);
+    } else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option)) {
+        run(QStyleOptionFrame(*frame));
+    } else if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(&option)) {
+        run(QStyleOptionMenuItem(*item));
+    } else {
+        QStyleOption copy(option);
+        copy.state &= ~QStyle::State_Sunken;
+        run(copy);
+    }
+}
+
+} // namespace
+
+double contrastRatio(QColor a, QColor b)
+{
+    double la = relativeLuminance(a);
+    double lb = relativeLuminance(b);
+    if (la < lb)
+        std::swap(la, lb);
+    return (la + 0.05) / (lb + 0.05);
+}
+
+QColor boundaryColour(const QPalette& palette, double wanted)
+{
+    const QColor ground = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    // A little above the mark, so that the blend's rounding to whole
+    // channel values cannot fall under it.
+    constexpr int kSteps = 64;
+    for (int i = 1; i < kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        const QColor blend = QColor::fromRgbF(
+            float(ground.redF() + (text.redF() - ground.redF()) * t),
+            float(ground.greenF() + (text.greenF() - ground.greenF()) * t),
+            float(ground.blueF() + (text.blueF() - ground.blueF()) * t));
+        if (contrastRatio(blend, ground) >= wanted + 0.05)
+            return blend;
+    }
+    return text;
+}
+
+QColor visibleLineColour(const QPalette& palette)
+{
+    const QColor dark = palette.color(QPalette::Dark);
+    return contrastRatio(dark, palette.color(QPalette::Window)) >= kVisibleContrast
+        ? dark
+        : palette.color(QPalette::WindowText);
+}
+
+double strongestContrast(const QImage& image, QColor ground)
+{
+    double strongest = 1;
+    QRgb last = ground.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == last)
+                continue;
+            last = line[x];
+            strongest = std::max(strongest, contrastRatio(QColor::fromRgb(last), ground));
+        }
+    }
+    return strongest;
+}
+
+SideScan scanSides(const QImage& image, QColor ground, int deepest)
+{
+    const int w = image.width();
+    const int h = image.height();
+    // Left, top, right, bottom: where each scan starts and its step.
+    const std::array<QPoint, 4> starts{QPoint(0, h / 2), QPoint(w / 2, 0), QPoint(w - 1, h / 2),
+                                       QPoint(w / 2, h - 1)};
+    const std::array<QPoint, 4> steps{QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)};
+    double weakest = 21;
+    std::array<int, 4> insets{-1, -1, -1, -1};
+    for (size_t side = 0; side < 4; ++side) {
+        const int depth = std::min(deepest, (side % 2 == 0 ? w : h) / 2);
+        double strongest = 1;
+        int strongestAt = -1;
+        for (int i = 0; i < depth; ++i) {
+            const QPoint at = starts[side] + steps[side] * i;
+            const double c = contrastRatio(QColor::fromRgb(image.pixel(at)), ground);
+            if (c >= kFirstMark && insets[side] < 0)
+                insets[side] = i;
+            if (c > strongest) {
+                strongest = c;
+                strongestAt = i;
+            }
+        }
+        if (insets[side] < 0)
+            insets[side] = strongestAt;
+        weakest = std::min(weakest, strongest);
+    }
+    return {weakest, insets};
+}
+
+Finding BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double wanted,
+                                         const QStyleOption& option, const QFont& font,
+                                         const Draw& draw)
+{
+    const QPalette& p = option.palette;
+    // A group's frame stands where its title leaves room; a frame is drawn
+    // by its shape (a panel's raised edges, a text box's sunken ones).
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(&option);
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+    const int titleHeight = box && !box->text.isEmpty() ? option.fontMetrics.height() : 0;
+    const QSize size(std::clamp(option.rect.width(), 1, kLargestTrial),
+                     std::clamp(option.rect.height(), 1, kLargestTrial + titleHeight));
+    const Key key{kind,
+                  element,
+                  (option.state & QStyle::State_Enabled) != 0,
+                  frame ? int(frame->frameShape) : -1,
+                  frame ? int(option.state & (QStyle::State_Sunken | QStyle::State_Raised)) : 0,
+                  titleHeight,
+                  wanted,
+                  size.width(),
+                  size.height(),
+                  {p.color(QPalette::Window).rgba(), p.color(QPalette::WindowText).rgba(),
+                   p.color(QPalette::Base).rgba(), p.color(QPalette::Text).rgba(),
+                   p.color(QPalette::Button).rgba(), p.color(QPalette::ButtonText).rgba(),
+                   p.color(QPalette::Light).rgba(), p.color(QPalette::Dark).rgba(),
+                   p.color(QPalette::Mid).rgba()}};
+    if (const auto known = findings_.find(key); known != findings_.end())
+        return known->second;
+
+    QImage image(size, QImage::Format_RGB32);
+    const QColor ground = p.color(QPalette::Window);
+    image.fill(ground.rgb());
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        drawAtRest(option, image.rect(), [&](const QStyleOption& atRest) { draw(atRest, &painter); });
+    }
+    const SideScan sides = scanSides(image, ground, box ? size.height() : kBoundaryDepth);
+    // A boundary stands out on each side; any other frame shows somewhere
+    // and on each side.
+    const bool shows = wanted >= kBoundaryContrast
+        ? sides.weakest >= wanted
+        : sides.weakest >= kVisibleSide && strongestContrast(image, ground) >= wanted;
+    const Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb()};
+    findings_.emplace(key, finding);
+    return finding;
+}
+
+} // namespace desktop
