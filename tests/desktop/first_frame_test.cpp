@@ -13,6 +13,28 @@
 
 namespace {
 
+// Delivers every event posted so far at low priority (the priority the first
+// frame's work is posted at) and returns: a marker posted now at that
+// priority arrives after them.
+void deliverLowPriorityEvents()
+{
+    class Marker final : public QObject {
+    public:
+        bool arrived = false;
+
+    protected:
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
+            arrived = true;
+            return true;
+        }
+    } marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marker.arrived; }));
+}
+
 TEST(FirstFrameCall, RunsOnceAfterTheFirstPaint)
 {
     QWidget window;
@@ -28,10 +50,15 @@ TEST(FirstFrameCall, RunsOnceAfterTheFirstPaint)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !paintsAtCalls.empty(); }));
     EXPECT_GE(paintsAtCalls.front(), 1);
 
+    // Shown and exposed again, and painted: had a second call been posted
+    // with that exposure, it would have arrived by now.
+    const int paints = counter.paints;
     window.hide();
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.repaint();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > paints; }));
+    deliverLowPriorityEvents();
     EXPECT_EQ(paintsAtCalls.size(), 1u);
 }
 
@@ -47,12 +74,36 @@ TEST(FirstFrameCall, RunsSoonForAWindowAlreadyOnScreen)
 
 TEST(FirstFrameCall, NothingRunsForAWindowDeletedFirst)
 {
+    // Deleted after its first paint, when the call is already on its way (it
+    // is posted as the exposure begins, at low priority; the deletion, queued
+    // at normal priority from the paint, comes first).
     auto window = std::make_unique<QWidget>();
     int calls = 0;
     desktop::callAfterFirstFrame(window.get(), [&] { ++calls; });
+    class DeleteAfterPaint final : public QObject {
+    public:
+        explicit DeleteAfterPaint(std::unique_ptr<QWidget>& window) : window_(window) {}
+        bool deleted = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !queued_) {
+                queued_ = true;
+                QMetaObject::invokeMethod(
+                    this, [this] { window_.reset(); deleted = true; }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+
+    private:
+        std::unique_ptr<QWidget>& window_;
+        bool queued_ = false;
+    } deleter(window);
+    window->installEventFilter(&deleter);
     window->show();
-    window.reset();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deleter.deleted; }));
+    deliverLowPriorityEvents();
     EXPECT_EQ(calls, 0);
 }
 

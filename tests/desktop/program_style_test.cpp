@@ -98,16 +98,29 @@ TEST(ProgramStyleTest, DrawsTheMenuBarExtensionIcon)
         const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
         const QImage image = icon.pixmap(QSize(16, 10)).toImage();
         ASSERT_EQ(image.size(), QSize(16, 10));
-        // A chevron pair pointing away from the menus: more ink on the side
-        // the menus run to.
-        int left = 0;
-        int right = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                (x < 8 ? left : right) += qAlpha(image.pixel(x, y));
-        }
-        EXPECT_GT(left + right, 0);
-        EXPECT_NE(left, right);
+        // A chevron pair pointing away from the menus: a chevron's open end
+        // (its top and bottom rows) stands behind its tip (the middle rows),
+        // so the ink of the top rows lies on the menus' side of the middle
+        // rows' ink.
+        auto inkCentre = [&](int top, int bottom) {
+            double weighted = 0;
+            double ink = 0;
+            for (int y = top; y <= bottom; ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    weighted += x * qAlpha(image.pixel(x, y));
+                    ink += qAlpha(image.pixel(x, y));
+                }
+            }
+            return ink > 0 ? weighted / ink : -1.0;
+        };
+        const double openEnds = inkCentre(0, 2);
+        const double tips = inkCentre(4, 5);
+        ASSERT_GE(openEnds, 0);
+        ASSERT_GE(tips, 0);
+        if (direction == Qt::LeftToRight)
+            EXPECT_LT(openEnds + 1, tips) << "the chevrons point left, toward the menus";
+        else
+            EXPECT_GT(openEnds - 1, tips) << "the chevrons point right, toward the menus";
     }
 }
 
@@ -321,7 +334,8 @@ TEST_P(ControlBoundaryTest, StandsOutByThreeToOneOnEachSide)
         for (int i = 0; i < 4; ++i)
             strongest = std::max(strongest, wcagContrast(image.pixelColor(start + step * i), window));
         EXPECT_GE(strongest, 3.0) << "the side from " << start.x() << "," << start.y();
-        EXPECT_LE(strongest, std::max(text, 4.5) + 0.01) << "the side from " << start.x() << "," << start.y();
+        // Not a box in the window-text colour: a line clearly fainter.
+        EXPECT_LT(strongest, text * 0.9) << "the side from " << start.x() << "," << start.y();
     }
 }
 
