@@ -18,8 +18,7 @@ double relativeLuminance(QColor c)
     auto channel = [](double v) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
-        + 0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 // Where a side's drawing starts: the first pixel that shows at all.
@@ -41,7 +40,8 @@ void drawAtRest(const QStyleOption& option, QRect rect,
                 const std::function<void(const QStyleOption&)>& draw)
 {
     const QStyle::State busy = QStyle::State_On | QStyle::State_NoChange | QStyle::State_MouseOver
-        | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Selected;
+                               | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange
+                               | QStyle::State_Selected;
     auto run = [&](auto copy) {
         copy.rect = rect;
         copy.state &= ~busy;
@@ -145,9 +145,10 @@ QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced)
     constexpr int kSteps = 64;
     for (int i = 0; i < kSteps; ++i) {
         const double t = double(i) / kSteps;
-        const QColor blend = QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                                              float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                                              float(from.blueF() + (to.blueF() - from.blueF()) * t));
+        const QColor blend = QColor::fromRgbF(
+            float(from.redF() + (to.redF() - from.redF()) * t),
+            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+            float(from.blueF() + (to.blueF() - from.blueF()) * t));
         if (standsOut(blend))
             return blend;
     }
@@ -158,8 +159,8 @@ QColor visibleLineColour(const QPalette& palette)
 {
     const QColor dark = palette.color(QPalette::Dark);
     return contrastRatio(dark, palette.color(QPalette::Window)) >= kVisibleContrast
-        ? dark
-        : palette.color(QPalette::WindowText);
+               ? dark
+               : palette.color(QPalette::WindowText);
 }
 
 double strongestContrast(const QImage& image, QColor ground)
@@ -210,8 +211,8 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest)
 }
 
 const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double wanted,
-                                         const QStyleOption& option, const QFont& font,
-                                         const Draw& draw)
+                                                const QStyleOption& option, const QFont& font,
+                                                const Draw& draw)
 {
     const QPalette& p = option.palette;
     // A group's frame stands where its title leaves room; a frame is drawn
@@ -244,14 +245,16 @@ const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, d
     {
         QPainter painter(&image);
         painter.setFont(font);
-        drawAtRest(option, image.rect(), [&](const QStyleOption& atRest) { draw(atRest, &painter); });
+        drawAtRest(option, image.rect(),
+                   [&](const QStyleOption& atRest) { draw(atRest, &painter); });
     }
     const SideScan sides = scanSides(image, ground, box ? size.height() : kBoundaryDepth);
     // A boundary stands out on each side; any other frame shows somewhere
     // and on each side.
     const bool shows = wanted >= kBoundaryContrast
-        ? sides.weakest >= wanted
-        : sides.weakest >= kVisibleSide && strongestContrast(image, ground) >= wanted;
+                           ? sides.weakest >= wanted
+                           : sides.weakest >= kVisibleSide
+                                 && strongestContrast(image, ground) >= wanted;
     Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb(),
                     edgeColours(image, kIndicatorDepth, 32)};
     return findings_.emplace(key, std::move(finding)).first->second;

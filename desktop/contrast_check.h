@@ -118,8 +118,8 @@ public:
     // by `wanted` on each side (a boundary, wanted at kBoundaryContrast or
     // more), or showing at all on each side and by `wanted` somewhere (any
     // other frame). Text in the drawing takes `font`.
-    const Finding& readBaseDrawing(ElementKind kind, int element, double wanted, const QStyleOption& option,
-                            const QFont& font, const Draw& draw);
+    const Finding& readBaseDrawing(ElementKind kind, int element, double wanted,
+                                   const QStyleOption& option, const QFont& font, const Draw& draw);
 
 private:
     struct Key {

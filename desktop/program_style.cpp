@@ -240,8 +240,9 @@ QRect ProgramStyle::choiceItemMark(const QRadioButton& item) const
     const QRect contents = subElementRect(SE_RadioButtonContents, &option, &item);
     const QRect text = option.fontMetrics.boundingRect(
         contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, item.text());
-    return (circle | text).adjusted(-kChoiceRingGap - kFocusRingWidth, -kChoiceRingGap - kFocusRingWidth,
-                                    kChoiceRingGap + kFocusRingWidth, kChoiceRingGap + kFocusRingWidth);
+    return (circle | text)
+        .adjusted(-kChoiceRingGap - kFocusRingWidth, -kChoiceRingGap - kFocusRingWidth,
+                  kChoiceRingGap + kFocusRingWidth, kChoiceRingGap + kFocusRingWidth);
 }
 
 void ProgramStyle::drawChoiceItemFocus(const QStyleOptionComplex& box, QPainter* painter,
@@ -253,7 +254,8 @@ void ProgramStyle::drawChoiceItemFocus(const QStyleOptionComplex& box, QPainter*
     const QRect ring = choiceItemMark(*item).translated(item->mapTo(widget, QPoint(0, 0)));
     painter->save();
     // Within the group's frame, never across it.
-    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget), Qt::IntersectClip);
+    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget),
+                         Qt::IntersectClip);
     const std::vector<QRgb> ground{box.palette.color(QPalette::Window).rgb()};
     drawFocusRing(painter, ring, focusColour(box.palette, ground));
     painter->restore();
@@ -286,13 +288,15 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const Finding& atRest = drawShowingAtLeast(ElementKind::Primitive, element, wanted, *option, painter,
-                                               [&](const QStyleOption& o, QPainter* p) {
-                                                   baseStyle()->drawPrimitive(element, &o, p, widget);
+    const Finding& atRest = drawShowingAtLeast(ElementKind::Primitive, element, wanted, *option,
+                                               painter, [&](const QStyleOption& o, QPainter* p) {
+                                                   baseStyle()->drawPrimitive(element, &o, p,
+                                                                              widget);
                                                });
     if (element == PE_PanelLineEdit && (option->state & State_HasFocus)
         && qobject_cast<const QLineEdit*>(widget))
-        drawFocusRing(painter, option->rect, focusColourOver(atRest, option->palette, QPalette::Base));
+        drawFocusRing(painter, option->rect,
+                      focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 // A list's rows are drawn in the palette's inactive colours whenever the
@@ -346,14 +350,15 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     const Wanted wanted{qobject_cast<const QAbstractScrollArea*>(widget) ? kBoundaryContrast
                                                                          : kVisibleContrast,
                         Shape::Rectangle};
-    const Finding& atRest = drawShowingAtLeast(ElementKind::Control, element, wanted, *option, painter,
-                                               [&](const QStyleOption& o, QPainter* p) {
+    const Finding& atRest = drawShowingAtLeast(ElementKind::Control, element, wanted, *option,
+                                               painter, [&](const QStyleOption& o, QPainter* p) {
                                                    baseStyle()->drawControl(element, &o, p, widget);
                                                });
     // The frame's share of a text or list box's focus ring (the viewport
     // draws the rest, see eventFilter).
     if ((option->state & State_HasFocus) && qobject_cast<const QAbstractScrollArea*>(widget))
-        drawFocusRing(painter, option->rect, focusColourOver(atRest, option->palette, QPalette::Base));
+        drawFocusRing(painter, option->rect,
+                      focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -519,7 +524,8 @@ bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
     const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
     if (focusChange && qobject_cast<QRadioButton*>(widget)) {
         if (QWidget* parent = widget->parentWidget())
-            parent->update(choiceItemMark(*static_cast<QRadioButton*>(widget)).translated(widget->pos()));
+            parent->update(
+                choiceItemMark(*static_cast<QRadioButton*>(widget)).translated(widget->pos()));
         return false;
     }
     // A text box repaints only its text on taking the focus; the ring runs
@@ -536,7 +542,8 @@ bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
         widget->update();
         return false;
     }
-    auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget()) : nullptr;
+    auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
+                                        : nullptr;
     if (event->type() != QEvent::Paint || paintingViewport_ || !area || area->viewport() != widget
         || !area->hasFocus())
         return QProxyStyle::eventFilter(watched, event);
@@ -552,9 +559,6 @@ bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void useProgramStyle()
-{
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
-}
+void useProgramStyle() { QApplication::setStyle(new ProgramStyle(QApplication::style()->name())); }
 
 } // namespace desktop

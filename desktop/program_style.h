@@ -101,7 +101,8 @@ private:
     void drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const;
     QColor focusColourOver(const Finding& atRest, const QPalette& palette,
                            QPalette::ColorRole ground) const;
-    void drawPushButtonFocus(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+    void drawPushButtonFocus(const QStyleOption& option, QPainter* painter,
+                             const QWidget* widget) const;
     // The ring's rectangle round a choice item's circle and caption, in the
     // item's coordinates.
     QRect choiceItemMark(const QRadioButton& item) const;
@@ -109,7 +110,8 @@ private:
                              const QWidget* widget) const;
     static const QGroupBox* findFocusGroup(const QWidget& item);
     static QStyleOptionFrame frameOptionOf(const QAbstractScrollArea& area);
-    const Finding& readFrame(const QStyleOption& option, QPainter* painter, const QWidget* widget) const;
+    const Finding& readFrame(const QStyleOption& option, QPainter* painter,
+                             const QWidget* widget) const;
     void drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, QPainter* painter,
                                     const QWidget* widget) const;
     bool drawsReadableListRow(const QStyleOption& option, QPainter* painter,

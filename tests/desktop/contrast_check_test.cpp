@@ -66,7 +66,8 @@ const BoundaryCase kBoundaries[] = {
     {"GreyOnWhiteAtTheBoundarysMark", Qt::white, Qt::black, 3.3, QColor(0x8b, 0x8b, 0x8b)},
     {"OliveOnBlackAtThree", Qt::black, Qt::yellow, 3.0, QColor(0x60, 0x60, 0x00)},
     {"OliveOnBlackAtTheBoundarysMark", Qt::black, Qt::yellow, 3.3, QColor(0x68, 0x68, 0x00)},
-    {"TheTextWhereNoBlendReaches", Qt::white, QColor(0x99, 0x99, 0x99), 3.0, QColor(0x99, 0x99, 0x99)},
+    {"TheTextWhereNoBlendReaches", Qt::white, QColor(0x99, 0x99, 0x99), 3.0,
+     QColor(0x99, 0x99, 0x99)},
 };
 
 TEST(ContrastCheckTest, BoundaryColourIsTheLightestBlendThatStandsOut)
@@ -90,14 +91,18 @@ TEST(ContrastCheckTest, FocusColourIsTheHighlightOrTheLeastBlendTowardTheText)
         QColor expected;
     } cases[] = {
         // 3.21 on the window, 3.69 on white: the highlight itself.
-        {"OnTheWindowAndWhite", {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff)}, QColor(0x30, 0x8c, 0xc6)},
+        {"OnTheWindowAndWhite",
+         {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff)},
+         QColor(0x30, 0x8c, 0xc6)},
         // Over a grey outline (1.09 from the highlight): 39/64 of the way
         // to black, the first step at 3.05 from all three.
-        {"AlsoOverAGreyOutline", {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f)},
+        {"AlsoOverAGreyOutline",
+         {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f)},
          QColor(0x13, 0x37, 0x4d)},
         // Nothing stands out from white, mid grey and near-black at once:
         // the text colour.
-        {"NoneStandsOutFromAll", {qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f), qRgb(0x10, 0x10, 0x10)},
+        {"NoneStandsOutFromAll",
+         {qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f), qRgb(0x10, 0x10, 0x10)},
          QColor(Qt::black)},
     };
     for (const auto& c : cases) {
@@ -139,16 +144,19 @@ QImage framed(int inset, std::array<bool, 4> sides)
 
 TEST(ContrastCheckTest, SideScanFindsEachSidesFirstMark)
 {
-    const desktop::SideScan all = desktop::scanSides(framed(2, {true, true, true, true}), Qt::white, 4);
+    const desktop::SideScan all = desktop::scanSides(framed(2, {true, true, true, true}), Qt::white,
+                                                     4);
     EXPECT_NEAR(all.weakest, 21.0, 0.005);
     EXPECT_EQ(all.insets, (std::array<int, 4>{2, 2, 2, 2}));
 
-    const desktop::SideScan noRight = desktop::scanSides(framed(1, {true, true, false, true}), Qt::white, 4);
+    const desktop::SideScan noRight = desktop::scanSides(framed(1, {true, true, false, true}),
+                                                         Qt::white, 4);
     EXPECT_NEAR(noRight.weakest, 1.0, 0.005);
     EXPECT_EQ(noRight.insets, (std::array<int, 4>{1, 1, -1, 1}));
 
     // Deeper than the scan looks: no side has a mark.
-    const desktop::SideScan deep = desktop::scanSides(framed(5, {true, true, true, true}), Qt::white, 4);
+    const desktop::SideScan deep = desktop::scanSides(framed(5, {true, true, true, true}),
+                                                      Qt::white, 4);
     EXPECT_NEAR(deep.weakest, 1.0, 0.005);
     EXPECT_EQ(deep.insets, (std::array<int, 4>{-1, -1, -1, -1}));
 }
@@ -173,8 +181,9 @@ protected:
         option.palette = palette;
         option.rect = QRect(QPoint(0, 0), size);
         option.state = QStyle::State_Enabled;
-        return trials_.readBaseDrawing(ElementKind::Primitive, QStyle::PE_FrameLineEdit, wanted, option,
-                                       QFont(), [this](const QStyleOption& o, QPainter* painter) {
+        return trials_.readBaseDrawing(ElementKind::Primitive, QStyle::PE_FrameLineEdit, wanted,
+                                       option, QFont(),
+                                       [this](const QStyleOption& o, QPainter* painter) {
                                            ++drawn_;
                                            if (o.rect.width() < 30)
                                                return;

@@ -91,7 +91,12 @@ TEST(FirstFrameCall, NothingRunsForAWindowDeletedFirst)
             if (event->type() == QEvent::Paint && !queued_) {
                 queued_ = true;
                 QMetaObject::invokeMethod(
-                    this, [this] { window_.reset(); deleted = true; }, Qt::QueuedConnection);
+                    this,
+                    [this] {
+                        window_.reset();
+                        deleted = true;
+                    },
+                    Qt::QueuedConnection);
             }
             return false;
         }

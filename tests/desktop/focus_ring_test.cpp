@@ -5,10 +5,10 @@
 // just outside it; under Fusion and under a style drawing text and list
 // boxes flat, on a light, a dark and a black-and-yellow scheme, also after
 // the scheme changes while the program runs.
-#include "support/widgets/high_contrast_palette.h"
-#include "support/widgets/scheme_contrast.h"
 #include "controls/memo.h"
 #include "desktop/program_style.h"
+#include "support/widgets/high_contrast_palette.h"
+#include "support/widgets/scheme_contrast.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -33,7 +33,8 @@ using desktop::ProgramStyle;
 
 QPalette fusionsOwn()
 {
-    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
+        ->standardPalette();
 }
 
 // A control of the window's kinds, in a window with a second control that
@@ -85,7 +86,8 @@ struct Scheme {
     QPalette (*palette)();
 };
 
-const Scheme kSchemes[] = {{"FusionsOwn", fusionsOwn}, {"Dark", darkScheme}, {"BlackAndYellow", blackAndYellow}};
+const Scheme kSchemes[] = {
+    {"FusionsOwn", fusionsOwn}, {"Dark", darkScheme}, {"BlackAndYellow", blackAndYellow}};
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
@@ -164,8 +166,12 @@ TEST_P(FocusRingTest, ChangesALineRoundTheControlByThreeToOne)
             }
         }
     }
-    EXPECT_GE(changed, needed) << "round " << unfocused.pixelColor(line.left(), line.center().y()).name().toStdString() << " " << unfocused.pixelColor(line.left()+1, line.center().y()).name().toStdString()<< " -> " << focused.pixelColor(line.left(), line.center().y()).name().toStdString() << " " << focused.pixelColor(line.left()+1, line.center().y()).name().toStdString() << " " << line.x() << "," << line.y() << " " << line.width() << "x"
-                               << line.height();
+    EXPECT_GE(changed, needed)
+        << "round " << unfocused.pixelColor(line.left(), line.center().y()).name().toStdString()
+        << " " << unfocused.pixelColor(line.left() + 1, line.center().y()).name().toStdString()
+        << " -> " << focused.pixelColor(line.left(), line.center().y()).name().toStdString() << " "
+        << focused.pixelColor(line.left() + 1, line.center().y()).name().toStdString() << " "
+        << line.x() << "," << line.y() << " " << line.width() << "x" << line.height();
     // The change stands out from what lies just outside it, on each side.
     ASSERT_FALSE(changedRect.isEmpty());
     const QPoint c = changedRect.center();
@@ -189,7 +195,8 @@ std::string focusName(const ::testing::TestParamInfo<std::tuple<Kind, Scheme>>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest,
-                         ::testing::Combine(::testing::ValuesIn(kKinds), ::testing::ValuesIn(kSchemes)),
+                         ::testing::Combine(::testing::ValuesIn(kKinds),
+                                            ::testing::ValuesIn(kSchemes)),
                          focusName);
 
 // After a scheme change while the program runs, the focus follows the new
@@ -214,8 +221,9 @@ TEST(FocusRingSchemeChangeTest, FollowsTheNewColours)
 
     auto switchTo = [&](const QPalette& palette) {
         QApplication::setPalette(palette);
-        return QTest::qWaitFor(
-            [&] { return edit->palette().color(QPalette::Window) == palette.color(QPalette::Window); });
+        return QTest::qWaitFor([&] {
+            return edit->palette().color(QPalette::Window) == palette.color(QPalette::Window);
+        });
     };
     const QImage light = window.grab().toImage();
     ASSERT_TRUE(switchTo(blackAndYellow()));

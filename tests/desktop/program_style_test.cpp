@@ -1,9 +1,9 @@
 // The program's style: what it draws itself looks as Qt's would, and every
 // frame and indicator shows whatever the colour scheme, also after the
 // palette changes while the program runs.
+#include "desktop/program_style.h"
 #include "support/widgets/high_contrast_palette.h"
 #include "support/widgets/scheme_contrast.h"
-#include "desktop/program_style.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -82,10 +82,7 @@ TEST_P(GroupBoxFrameTest, IsFusionsFramePixelForPixel)
     EXPECT_TRUE(actual == expected);
 }
 
-std::string caseName(const ::testing::TestParamInfo<GroupBoxCase>& info)
-{
-    return info.param.name;
-}
+std::string caseName(const ::testing::TestParamInfo<GroupBoxCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, GroupBoxFrameTest, ::testing::ValuesIn(kGroupBoxes),
                          caseName);
@@ -96,7 +93,8 @@ TEST(ProgramStyleTest, DrawsTheMenuBarExtensionIcon)
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QWidget bar;
         bar.setLayoutDirection(direction);
-        const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar);
+        const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr,
+                                              &bar);
         const QImage image = icon.pixmap(QSize(16, 10)).toImage();
         ASSERT_EQ(image.size(), QSize(16, 10));
         // A chevron pair pointing away from the menus: a chevron's open end
@@ -217,7 +215,8 @@ std::string controlName(const ::testing::TestParamInfo<ControlCase>& info)
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlLookTest, ::testing::ValuesIn(kControls), controlName);
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlLookTest, ::testing::ValuesIn(kControls),
+                         controlName);
 
 struct SchemeCase {
     const char* name;
@@ -225,8 +224,11 @@ struct SchemeCase {
 };
 
 const SchemeCase kSchemes[] = {
-    {"FusionsOwn", [] { return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
-                                   ->standardPalette(); }},
+    {"FusionsOwn",
+     [] {
+         return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
+             ->standardPalette();
+     }},
     {"Dark", darkScheme},
     {"BlackAndYellow", blackAndYellow},
 };
@@ -263,7 +265,10 @@ struct BaseCase {
 const BaseCase kBases[] = {{"", false}, {"WithFlatViews", true}};
 
 void PrintTo(const SchemeCase& c, std::ostream* os) { *os << c.name; }
-void PrintTo(const BaseCase& c, std::ostream* os) { *os << (c.flatViews ? "flat views" : "Fusion"); }
+void PrintTo(const BaseCase& c, std::ostream* os)
+{
+    *os << (c.flatViews ? "flat views" : "Fusion");
+}
 
 class ControlBoundaryTest
     : public ::testing::TestWithParam<std::tuple<ControlCase, SchemeCase, BaseCase>> {};
@@ -305,22 +310,24 @@ TEST_P(ControlBoundaryTest, StandsOutByThreeToOneOnEachSide)
     for (const auto& [start, step] : sides) {
         double strongest = 1;
         for (int i = 0; i < 4; ++i)
-            strongest = std::max(strongest, wcagContrast(image.pixelColor(start + step * i), window));
+            strongest = std::max(strongest,
+                                 wcagContrast(image.pixelColor(start + step * i), window));
         EXPECT_GE(strongest, 3.0) << "the side from " << start.x() << "," << start.y();
         // Not a box in the window-text colour: a line clearly fainter.
         EXPECT_LT(strongest, text * 0.9) << "the side from " << start.x() << "," << start.y();
     }
 }
 
-std::string boundaryName(
-    const ::testing::TestParamInfo<std::tuple<ControlCase, SchemeCase, BaseCase>>& info)
+std::string
+boundaryName(const ::testing::TestParamInfo<std::tuple<ControlCase, SchemeCase, BaseCase>>& info)
 {
     return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name
-        + std::get<2>(info.param).name;
+           + std::get<2>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlBoundaryTest,
-                         ::testing::Combine(::testing::ValuesIn(kInputs), ::testing::ValuesIn(kSchemes),
+                         ::testing::Combine(::testing::ValuesIn(kInputs),
+                                            ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
                          boundaryName);
 
@@ -399,7 +406,8 @@ TEST(ProgramStylePathsTest, AChoiceItemsFocusFrameGoesRoundItsCaption)
 TEST(ProgramStylePathsTest, ListRowsWithoutTheFocusStayReadable)
 {
     ProgramStyle ours(QStringLiteral("Fusion"));
-    QPalette palette = std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
+    QPalette palette =
+        std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
     palette.setColor(QPalette::Inactive, QPalette::Text, QColor(0xd8, 0xd8, 0xd8)); // 1.4 on white
     palette.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
     QListWidget list;
@@ -431,7 +439,8 @@ protected:
         QApplication::setPalette(palette);
         return QTest::qWaitFor([&] {
             return shown.palette().color(QPalette::Window) == palette.color(QPalette::Window)
-                && shown.palette().color(QPalette::ButtonText) == palette.color(QPalette::ButtonText);
+                   && shown.palette().color(QPalette::ButtonText)
+                          == palette.color(QPalette::ButtonText);
         });
     }
 
