@@ -26,6 +26,7 @@
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/offscreen_app.h"
+#include "support/text/mixed_words.h"
 #include "support/window/form_controls.h"
 #include "support/window_bench.h"
 
@@ -74,50 +75,13 @@ void settle()
     }
 }
 
-QString fromUcs4(std::u32string_view text)
-{
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// About `size` characters of the words, with a blank after each (the last
-// word whole, so that no surrogate pair is cut).
-QString repeatedWords(qsizetype size, std::initializer_list<std::u32string_view> words)
-{
-    QString text;
-    text.reserve(size + 64);
-    for (std::size_t i = 0; text.size() < size; ++i) {
-        text += fromUcs4(*(words.begin() + i % words.size()));
-        text += QLatin1Char(' ');
-    }
-    return text;
-}
-
-QString mixedText(qsizetype size)
-{
-    return repeatedWords(size, {
-                                   U"Иван",
-                                   U"Петрова-Иванова",
-                                   U"ул.",
-                                   U"Солун",
-                                   U"4",
-                                   U"שלום",
-                                   U"\u200Fעברית\u200E",
-                                   U"مرحبا",
-                                   U"١٢٣",
-                                   U"\U0001F642",
-                                   U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
-                                   U"\U0001F1E7\U0001F1EC",
-                                   U"e\u0301",
-                                   U"\u202Eобратно\u202C",
-                                   U"\x01",
-                                   U"\t",
-                                   U"0888123456",
-                               });
-}
+QString mixedText(qsizetype size) { return mixed::text(size); }
 
 QString cyrillicText(qsizetype size)
 {
-    return repeatedWords(size, {U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"Русе"});
+    static constexpr std::u32string_view words[] = {
+        U"Иван", U"Петрова-Иванова", U"ул.", U"Солун", U"4", U"Русе"};
+    return mixed::repeatedWords(size, words);
 }
 
 QString cardDigits(qsizetype size)

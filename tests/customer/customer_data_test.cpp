@@ -5,20 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using customer::Fields;
 
 namespace {
 
 Fields sampleFields()
 {
-    return {QStringLiteral("Иван"),
-            QStringLiteral("Петров"),
-            QStringLiteral("Иванов"),
-            QStringLiteral("8001011234"),
-            QStringLiteral("ул. Солун 4"),
-            QStringLiteral("0888123456"),
-            QStringLiteral("4111111111111111"),
-            QStringLiteral("12")};
+    Fields fields;
+    std::ranges::copy(facts::sampleCustomer(), fields.begin());
+    return fields;
 }
 
 TEST(CustomerSummary, HasTheTenLinesInFieldOrderWithTheCardMasked)

@@ -5,6 +5,7 @@
 
 #include "customer/customer_data.h"
 #include "support/facts/customer_facts.h"
+#include "support/text/mixed_words.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,12 +13,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
+#include <algorithm>
 
-QString fromUcs4(std::u32string_view text)
-{
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace {
 
 // What a memo shows, line breaks apart: its document's characters exactly as
 // stored (no blank stands in for a no-break space), every kind of line or
@@ -42,42 +40,6 @@ QString asShown(const QStringList& lines)
     for (QChar& c : text) {
         if (c == QLatin1Char('\r') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
             c = QLatin1Char('\n');
-    }
-    return text;
-}
-
-// About `size` characters of words from several scripts, with blanks between
-// them (so that a memo can wrap the text), emoji, direction marks and a
-// control character now and then.
-QString bigText(qsizetype size, int field)
-{
-    static const std::u32string_view words[] = {
-        U"Иван",
-        U"Петрова-Иванова",
-        U"ул.",
-        U"Солун",
-        U"4",
-        U"שלום",
-        U"\u200Fעברית\u200E",
-        U"مرحبا",
-        U"١٢٣",
-        U"\U0001F642",
-        U"\U0001F469\u200D\U0001F469\u200D\U0001F467",
-        U"\U0001F1E7\U0001F1EC",
-        U"e\u0301",
-        U"\u202Eобратно\u202C",
-        U"\x01",
-        U"\x1b[0m",
-        U"\t",
-        U"0888123456",
-    };
-    QString text;
-    text.reserve(size + 64);
-    std::size_t i = static_cast<std::size_t>(field);
-    while (text.size() < size) {
-        text += fromUcs4(words[i % std::size(words)]);
-        text += QLatin1Char(' ');
-        ++i;
     }
     return text;
 }
@@ -153,7 +115,8 @@ TEST_F(HugeInput, AMegabyteInTheFieldsGoesIntoTheSummaryAndItsCopy)
     trigger(ui.menu.enterCustomer);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
-        values[static_cast<std::size_t>(i)] = bigText(qsizetype{1} << 20, i);
+        values[static_cast<std::size_t>(i)] = mixed::text(qsizetype{1} << 20,
+                                                          static_cast<std::size_t>(i));
     // The masked card line is one run of a megabyte of '*' without a blank:
     // the memo must wrap it anywhere, and promptly.
     QString card;
@@ -201,14 +164,9 @@ TEST_F(HugeInput, AnUnbrokenRunInTheCardFieldGoesWholeIntoTheSummaryAndItsCopy)
     QString digits;
     while (digits.size() < (qsizetype{1} << 20))
         digits += QStringLiteral("4111111111111111");
-    const std::array<QString, 8> values{QStringLiteral("Иван"),
-                                        QStringLiteral("Петров"),
-                                        QStringLiteral("Иванов"),
-                                        QStringLiteral("8001011234"),
-                                        QStringLiteral("ул. Солун 4"),
-                                        QStringLiteral("0888123456"),
-                                        digits,
-                                        QStringLiteral("12")};
+    std::array<QString, 8> values;
+    std::ranges::copy(facts::sampleCustomer(), values.begin());
+    values[6] = digits;
     const customer::Fields fields = fill(values, QStringLiteral("9876"));
     ASSERT_FALSE(HasFailure());
     // Every digit but the typed last four masked, as one line.
@@ -281,7 +239,7 @@ class OddInput : public HugeInput, public ::testing::WithParamInterface<OddText>
 TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
 {
     trigger(ui.menu.enterCustomer);
-    const QString odd = fromUcs4(GetParam().text);
+    const QString odd = mixed::fromUcs4(GetParam().text);
     std::array<QString, 8> values;
     for (int i = 0; i < 8; ++i)
         values[static_cast<std::size_t>(i)] = QString::number(i + 1) + odd;
@@ -292,7 +250,7 @@ TEST_P(OddInput, GoesIntoTheSummaryAndItsCopyAsTyped)
     // the odd text's last character and the typed ones masked.
     const std::u32string_view oddText = GetParam().text;
     const QString maskedCard = QString(static_cast<qsizetype>(oddText.size()), QLatin1Char('*'))
-                               + fromUcs4(oddText.substr(oddText.size() - 1))
+                               + mixed::fromUcs4(oddText.substr(oddText.size() - 1))
                                + QStringLiteral("\u05D0\U0001F642я");
     enterAndCopy(fields, maskedCard);
     EXPECT_TRUE(ui.customer.summary->text().endsWith(QStringLiteral("\u05D0\U0001F642я")));

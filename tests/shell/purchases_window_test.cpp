@@ -81,17 +81,7 @@ TEST_F(PurchasesWindow, TypicalRunAddsBillsAndAddsAgain)
     const std::string catalogBefore = catalogScreen();
 
     click(ui.catalog.addButton);
-    const QStringList computer2 = {
-        u"*****************"_s,
-        u"Компютър 2"_s,
-        u" "_s,
-        u"Много добър Компютър"_s,
-        u"40 гб "_s,
-        u"120 гб "_s,
-        u"с рам 128"_s,
-        u"или с рам 256"_s,
-        u"На цената от 130 лв"_s,
-    };
+    const QStringList computer2 = facts::entry(2, 1); // spelled out in the ledger's test
     EXPECT_EQ(purchaseLines(), computer2);
     EXPECT_EQ(ledger.total(), 130);
     EXPECT_EQ(catalogScreen(), catalogBefore);

@@ -57,6 +57,17 @@ inline const std::vector<CardMask>& cardMasks()
     return cases;
 }
 
+// A whole customer to type in, the eight fields in order (the card number
+// seventh).
+inline const QStringList& sampleCustomer()
+{
+    static const QStringList fields = {
+        u"Иван"_s,        u"Петров"_s,     u"Иванов"_s,           u"8001011234"_s,
+        u"ул. Солун 4"_s, u"0888123456"_s, u"4111111111111111"_s, u"12"_s,
+    };
+    return fields;
+}
+
 // The ten summary lines for these eight fields, the card written as `masked`.
 inline QStringList summary(const QStringList& fields, const QString& maskedCard)
 {

@@ -7,6 +7,7 @@
 #include "controls/picture_box.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
+#include "support/facts/customer_facts.h"
 #include "support/typing.h"
 #include "support/window/form_controls.h"
 #include "support/window/scripted_dialogs.h"
@@ -99,16 +100,8 @@ protected:
     // Types a complete customer into the eight fields.
     void typeCustomer()
     {
-        const QStringList values{QStringLiteral("Иван"),
-                                 QStringLiteral("Петров"),
-                                 QStringLiteral("Иванов"),
-                                 QStringLiteral("8001011234"),
-                                 QStringLiteral("ул. Солун 4"),
-                                 QStringLiteral("0888123456"),
-                                 QStringLiteral("4111111111111111"),
-                                 QStringLiteral("12")};
         for (int i = 0; i < 8; ++i)
-            type(edits()[static_cast<size_t>(i)], values[i]);
+            type(edits()[static_cast<size_t>(i)], facts::sampleCustomer()[i]);
     }
 
     // Registers a customer from the customer data screen.
