@@ -74,6 +74,34 @@ void drawAtRest(const QStyleOption& option, QRect rect,
     }
 }
 
+// The distinct colours of `image` within `depth` pixels of its edge, the
+// commonest first, at most `most` of them.
+std::vector<QRgb> edgeColours(const QImage& image, int depth, size_t most)
+{
+    std::map<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        const bool edgeRow = y < depth || y >= image.height() - depth;
+        for (int x = 0; x < image.width(); ++x) {
+            if (edgeRow || x < depth || x >= image.width() - depth)
+                ++seen[image.pixel(x, y)];
+        }
+    }
+    std::vector<std::pair<int, QRgb>> counted;
+    for (const auto& [colour, count] : seen)
+        counted.emplace_back(-count, colour);
+    std::sort(counted.begin(), counted.end());
+    std::vector<QRgb> colours;
+    for (const auto& entry : counted) {
+        if (colours.size() == most)
+            break;
+        colours.push_back(entry.second);
+    }
+    return colours;
+}
+
+// Pixels from the edge in which a focus indicator is drawn.
+constexpr int kIndicatorDepth = 3;
+
 } // namespace
 
 double contrastRatio(QColor a, QColor b)
@@ -102,6 +130,29 @@ QColor boundaryColour(const QPalette& palette, double wanted)
             return blend;
     }
     return text;
+}
+
+QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced)
+{
+    const QColor from = palette.color(QPalette::Highlight);
+    const QColor to = palette.color(QPalette::WindowText);
+    auto standsOut = [&](QColor c) {
+        return std::all_of(replaced.begin(), replaced.end(), [&](QRgb r) {
+            // As with the boundary, a little above the mark for the rounding.
+            return contrastRatio(c, QColor::fromRgb(r)) >= kIndicatorContrast + 0.05;
+        });
+    };
+    constexpr int kSteps = 64;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t = double(i) / kSteps;
+        const QColor blend = QColor::fromRgbF(
+            float(from.redF() + (to.redF() - from.redF()) * t),
+            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+        if (standsOut(blend))
+            return blend;
+    }
+    return to;
 }
 
 QColor visibleLineColour(const QPalette& palette)
@@ -159,9 +210,9 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest)
     return {weakest, insets};
 }
 
-Finding BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double wanted,
-                                         const QStyleOption& option, const QFont& font,
-                                         const Draw& draw)
+const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double wanted,
+                                                const QStyleOption& option, const QFont& font,
+                                                const Draw& draw)
 {
     const QPalette& p = option.palette;
     // A group's frame stands where its title leaves room; a frame is drawn
@@ -204,9 +255,9 @@ Finding BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double w
                            ? sides.weakest >= wanted
                            : sides.weakest >= kVisibleSide
                                  && strongestContrast(image, ground) >= wanted;
-    const Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb()};
-    findings_.emplace(key, finding);
-    return finding;
+    Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb(),
+                    edgeColours(image, kIndicatorDepth, 32)};
+    return findings_.emplace(key, std::move(finding)).first->second;
 }
 
 } // namespace desktop

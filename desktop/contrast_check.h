@@ -15,6 +15,9 @@
 // shows enough on every side, and where an outline of the program's own would
 // go over it.
 //
+// The colours the drawing leaves within three pixels of its edge are kept
+// with the finding: a focus indicator drawn there must stand out from them.
+//
 // Findings are kept, one per trial key: the element, its enabled state, a
 // frame's shape and relief or a group's title height, the contrast wanted,
 // the size drawn, and the palette colours a style draws frames with. So a
@@ -29,6 +32,7 @@
 #include <compare>
 #include <functional>
 #include <map>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -44,6 +48,12 @@ double contrastRatio(QColor a, QColor b);
 // stands out from the window colour by `wanted` (the window-text colour where
 // none does).
 QColor boundaryColour(const QPalette& palette, double wanted);
+
+// The colour of a focus indicator: the palette's highlight colour where that
+// stands out by 3:1 from every colour it covers or borders (`replaced`), else
+// that colour blended toward the window-text colour by the least amount that
+// does (the window-text colour where none does).
+QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced);
 
 // A colour for a line of the program's own that must show on the palette's
 // window colour: the palette's dark shade where that stands out, its
@@ -62,6 +72,8 @@ inline constexpr double kVisibleSide = 1.1;
 // as a group box may lay a shade of its own under its items.
 inline constexpr double kBoundaryContrast = 3.3;
 inline constexpr double kTextContrast = 4.5;
+// A focus indicator against the look it replaces and against its ground.
+inline constexpr double kIndicatorContrast = 3.0;
 
 // How a drawing stands out from its ground at its four sides (left, top,
 // right, bottom).
@@ -89,6 +101,9 @@ struct Finding {
     bool shows;
     std::array<int, 4> insets;
     QRgb outlineColour;
+    // The colours within three pixels of the drawing's edge, the commonest
+    // first (at most a few dozen).
+    std::vector<QRgb> edgeColours;
 };
 
 // The trials of one style's drawing, each run once and kept.
@@ -103,8 +118,8 @@ public:
     // by `wanted` on each side (a boundary, wanted at kBoundaryContrast or
     // more), or showing at all on each side and by `wanted` somewhere (any
     // other frame). Text in the drawing takes `font`.
-    Finding readBaseDrawing(ElementKind kind, int element, double wanted,
-                            const QStyleOption& option, const QFont& font, const Draw& draw);
+    const Finding& readBaseDrawing(ElementKind kind, int element, double wanted,
+                                   const QStyleOption& option, const QFont& font, const Draw& draw);
 
 private:
     struct Key {

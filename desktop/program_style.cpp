@@ -2,12 +2,15 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QWidget>
 
@@ -144,15 +147,15 @@ void ProgramStyle::outline(const QStyleOption& option, const Finding& finding, Q
     painter->restore();
 }
 
-void ProgramStyle::drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
-                                      const QStyleOption& option, QPainter* painter,
-                                      const BaseStyleTrials::Draw& drawBase) const
+const Finding& ProgramStyle::drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
+                                                const QStyleOption& option, QPainter* painter,
+                                                const BaseStyleTrials::Draw& drawBase) const
 {
     {
         const InsideElement inside(insideOutlinedElement_);
         drawBase(option, painter);
     }
-    const Finding finding = trials_.readBaseDrawing(
+    const Finding& finding = trials_.readBaseDrawing(
         kind, element, wanted.contrast, option, painter->font(),
         [&](const QStyleOption& atRest, QPainter* offscreen) {
             const InsideElement inside(insideOutlinedElement_);
@@ -160,6 +163,102 @@ void ProgramStyle::drawShowingAtLeast(ElementKind kind, int element, Wanted want
         });
     if (!finding.shows)
         outline(option, finding, painter, wanted.shape);
+    return finding;
+}
+
+QColor ProgramStyle::focusColourOver(const Finding& atRest, const QPalette& palette,
+                                     QPalette::ColorRole ground) const
+{
+    // What the control shows at rest: the base style's drawing, the
+    // program's outline over it where it has one, the ground.
+    std::vector<QRgb> replaced = atRest.edgeColours;
+    if (!atRest.shows)
+        replaced.push_back(atRest.outlineColour);
+    replaced.push_back(palette.color(QPalette::Window).rgb());
+    replaced.push_back(palette.color(ground).rgb());
+    return focusColour(palette, replaced);
+}
+
+void ProgramStyle::drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    QRegion ring(around);
+    ring -= around.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
+    painter->setClipRegion(ring, Qt::IntersectClip);
+    painter->drawRect(around);
+    painter->restore();
+}
+
+QStyleOptionFrame ProgramStyle::frameOptionOf(const QAbstractScrollArea& area)
+{
+    // As QFrame gives its own frame to the style.
+    QStyleOptionFrame option;
+    option.initFrom(&area);
+    option.rect = area.frameRect();
+    option.frameShape = area.frameShape();
+    option.lineWidth = area.lineWidth();
+    option.midLineWidth = area.midLineWidth();
+    if (area.frameShadow() == QFrame::Sunken)
+        option.state |= State_Sunken;
+    else if (area.frameShadow() == QFrame::Raised)
+        option.state |= State_Raised;
+    return option;
+}
+
+const Finding& ProgramStyle::readFrame(const QStyleOption& option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    return trials_.readBaseDrawing(ElementKind::Control, CE_ShapedFrame, kBoundaryContrast, option,
+                                   painter->font(), [&](const QStyleOption& o, QPainter* p) {
+                                       const InsideElement inside(insideOutlinedElement_);
+                                       baseStyle()->drawControl(CE_ShapedFrame, &o, p, widget);
+                                   });
+}
+
+void ProgramStyle::drawPushButtonFocus(const QStyleOption& option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    const Finding& atRest = trials_.readBaseDrawing(
+        ElementKind::Control, CE_PushButton, kBoundaryContrast, option, painter->font(),
+        [&](const QStyleOption& o, QPainter* p) {
+            const InsideElement inside(insideOutlinedElement_);
+            baseStyle()->drawControl(CE_PushButton, &o, p, widget);
+        });
+    drawFocusRing(painter, option.rect, focusColourOver(atRest, option.palette, QPalette::Button));
+}
+
+QRect ProgramStyle::choiceItemMark(const QRadioButton& item) const
+{
+    QStyleOptionButton option;
+    option.initFrom(&item);
+    option.text = item.text();
+    option.rect = item.rect();
+    const QRect circle = subElementRect(SE_RadioButtonIndicator, &option, &item);
+    const QRect contents = subElementRect(SE_RadioButtonContents, &option, &item);
+    const QRect text = option.fontMetrics.boundingRect(
+        contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, item.text());
+    return (circle | text)
+        .adjusted(-kChoiceRingGap - kFocusRingWidth, -kChoiceRingGap - kFocusRingWidth,
+                  kChoiceRingGap + kFocusRingWidth, kChoiceRingGap + kFocusRingWidth);
+}
+
+void ProgramStyle::drawChoiceItemFocus(const QStyleOptionComplex& box, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    const auto* item = qobject_cast<const QRadioButton*>(QApplication::focusWidget());
+    if (!widget || !item || !widget->isAncestorOf(item) || !item->isVisible())
+        return;
+    const QRect ring = choiceItemMark(*item).translated(item->mapTo(widget, QPoint(0, 0)));
+    painter->save();
+    // Within the group's frame, never across it.
+    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget),
+                         Qt::IntersectClip);
+    const std::vector<QRgb> ground{box.palette.color(QPalette::Window).rgb()};
+    drawFocusRing(painter, ring, focusColour(box.palette, ground));
+    painter->restore();
 }
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -189,10 +288,15 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    drawShowingAtLeast(ElementKind::Primitive, element, wanted, *option, painter,
-                       [&](const QStyleOption& o, QPainter* p) {
-                           baseStyle()->drawPrimitive(element, &o, p, widget);
-                       });
+    const Finding& atRest = drawShowingAtLeast(ElementKind::Primitive, element, wanted, *option,
+                                               painter, [&](const QStyleOption& o, QPainter* p) {
+                                                   baseStyle()->drawPrimitive(element, &o, p,
+                                                                              widget);
+                                               });
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)
+        && qobject_cast<const QLineEdit*>(widget))
+        drawFocusRing(painter, option->rect,
+                      focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 // A list's rows are drawn in the palette's inactive colours whenever the
@@ -220,6 +324,23 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 {
     if (element == CE_ItemViewItem && option && drawsReadableListRow(*option, painter, widget))
         return;
+    if (element == CE_PushButton && option && insideOutlinedElement_ == 0
+        && (option->state & State_HasFocus)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        drawPushButtonFocus(*option, painter, widget);
+        return;
+    }
+    // A choice item's focus is drawn by its group, round its circle and
+    // caption (a mark of the base style's own might go round its whole row).
+    if (element == CE_RadioButton && option && (option->state & State_HasFocus) && widget
+        && findFocusGroup(*widget)) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            QStyleOptionButton unfocused(*button);
+            unfocused.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+            QProxyStyle::drawControl(element, &unfocused, painter, widget);
+            return;
+        }
+    }
     // Panels and the frames of text and list boxes.
     if (element != CE_ShapedFrame || insideOutlinedElement_ > 0 || !framesSomething(option)) {
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -229,10 +350,15 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     const Wanted wanted{qobject_cast<const QAbstractScrollArea*>(widget) ? kBoundaryContrast
                                                                          : kVisibleContrast,
                         Shape::Rectangle};
-    drawShowingAtLeast(ElementKind::Control, element, wanted, *option, painter,
-                       [&](const QStyleOption& o, QPainter* p) {
-                           baseStyle()->drawControl(element, &o, p, widget);
-                       });
+    const Finding& atRest = drawShowingAtLeast(ElementKind::Control, element, wanted, *option,
+                                               painter, [&](const QStyleOption& o, QPainter* p) {
+                                                   baseStyle()->drawControl(element, &o, p, widget);
+                                               });
+    // The frame's share of a text or list box's focus ring (the viewport
+    // draws the rest, see eventFilter).
+    if ((option->state & State_HasFocus) && qobject_cast<const QAbstractScrollArea*>(widget))
+        drawFocusRing(painter, option->rect,
+                      focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
@@ -244,6 +370,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         return;
     if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
         drawWithOutlinedGroupFrame(*box, painter, widget);
+    drawChoiceItemFocus(*option, painter, widget);
 }
 
 // The outline of a group's frame, over the base style's drawing of it, where
@@ -254,7 +381,7 @@ void ProgramStyle::drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, Q
     // Whether the frame shows is tried without the title: a text in the
     // trial would load a font of its own, a cost at start-up. Where the
     // frame must be outlined, a second trial with a title finds its place.
-    auto tryGroup = [&](const QStyleOptionGroupBox& drawn) {
+    auto tryGroup = [&](const QStyleOptionGroupBox& drawn) -> const Finding& {
         return trials_.readBaseDrawing(
             ElementKind::Complex, CC_GroupBox, kVisibleContrast, drawn, painter->font(),
             [&](const QStyleOption& o, QPainter* p) {
@@ -265,7 +392,7 @@ void ProgramStyle::drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, Q
     };
     QStyleOptionGroupBox untitled(box);
     untitled.text.clear();
-    const Finding finding = tryGroup(untitled);
+    const Finding& finding = tryGroup(untitled);
     if (!finding.shows)
         outlineGroupBox(box, box.text.isEmpty() ? finding : tryGroup(box), painter, widget);
 }
@@ -352,6 +479,84 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     const Qt::LayoutDirection direction = widget ? widget->layoutDirection()
                                                  : QApplication::layoutDirection();
     return QIcon(new ExtensionIconEngine(widget, direction));
+}
+
+const QGroupBox* ProgramStyle::findFocusGroup(const QWidget& item)
+{
+    for (const QWidget* w = item.parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(w))
+            return group;
+    }
+    return nullptr;
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // A text or list box's focus ring runs on over its viewport; a choice
+    // item's round it is drawn by its group, which must repaint it.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->installEventFilter(this);
+        if (area->viewport())
+            area->viewport()->installEventFilter(this);
+    } else if (qobject_cast<QRadioButton*>(widget)) {
+        widget->installEventFilter(this);
+    }
+}
+
+void ProgramStyle::unpolish(QWidget* widget)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->removeEventFilter(this);
+        if (area->viewport())
+            area->viewport()->removeEventFilter(this);
+    } else if (qobject_cast<QRadioButton*>(widget)) {
+        widget->removeEventFilter(this);
+    }
+    QProxyStyle::unpolish(widget);
+}
+
+bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return QProxyStyle::eventFilter(watched, event);
+    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (focusChange && qobject_cast<QRadioButton*>(widget)) {
+        if (QWidget* parent = widget->parentWidget())
+            parent->update(
+                choiceItemMark(*static_cast<QRadioButton*>(widget)).translated(widget->pos()));
+        return false;
+    }
+    // A text box repaints only its text on taking the focus; the ring runs
+    // over its frame as well.
+    if (focusChange && qobject_cast<QAbstractScrollArea*>(widget)) {
+        // This style's filter first on the viewport, before the one that
+        // hands its paint to the box (a box may have set that one up again
+        // after the style was applied).
+        if (QWidget* viewport = static_cast<QAbstractScrollArea*>(widget)->viewport()) {
+            viewport->removeEventFilter(this);
+            viewport->installEventFilter(this);
+            viewport->update();
+        }
+        widget->update();
+        return false;
+    }
+    auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
+                                        : nullptr;
+    if (event->type() != QEvent::Paint || paintingViewport_ || !area || area->viewport() != widget
+        || !area->hasFocus())
+        return QProxyStyle::eventFilter(watched, event);
+    // The viewport paints itself first; the ring goes over its edge.
+    paintingViewport_ = true;
+    QCoreApplication::sendEvent(widget, event);
+    paintingViewport_ = false;
+    QPainter painter(widget);
+    const QStyleOptionFrame frame = frameOptionOf(*area);
+    const Finding& atRest = readFrame(frame, &painter, area);
+    drawFocusRing(&painter, frame.rect.translated(-widget->pos()),
+                  focusColourOver(atRest, frame.palette, QPalette::Base));
+    return true;
 }
 
 void useProgramStyle() { QApplication::setStyle(new ProgramStyle(QApplication::style()->name())); }

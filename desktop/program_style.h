@@ -5,6 +5,11 @@
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
+
+class QAbstractScrollArea;
+class QGroupBox;
+class QRadioButton;
 
 namespace desktop {
 
@@ -35,6 +40,13 @@ namespace desktop {
 //   text so that a line of the font no longer fits the control's design
 //   size, the text gets the line's height back from the padding; a choice
 //   item's focus frame goes round its text, not round its whole row.
+// - Where the keyboard is. The control with the focus gets a ring two pixels
+//   thick just inside its edge (a choice item: round its circle and caption,
+//   drawn by its group, within the group's frame, in place of the base
+//   style's own mark), in the palette's highlight colour where that stands
+//   out by 3:1 from what the ring covers and borders at rest, else blended
+//   toward the window-text colour by the least that does. A text or list
+//   box's ring runs over its frame and on over the edge of its viewport.
 // - The menu bar's extension icon (shown only when the menus do not fit),
 //   drawn at paint time in the palette's button-text colour, so it follows a
 //   palette change and needs no image file.
@@ -57,6 +69,13 @@ public:
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void polish(QWidget* widget) override;
+    void unpolish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    using QProxyStyle::unpolish;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Shape { Rectangle, Circle };
@@ -70,9 +89,29 @@ private:
     // Draws an element by the base style (`drawBase`, into the painter
     // given) and, where that drawing does not show as `wanted` (tried
     // offscreen, see contrast_check.h), an outline over it.
-    void drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
-                            const QStyleOption& option, QPainter* painter,
-                            const BaseStyleTrials::Draw& drawBase) const;
+    const Finding& drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
+                                      const QStyleOption& option, QPainter* painter,
+                                      const BaseStyleTrials::Draw& drawBase) const;
+
+    // The focus indicator: a ring kFocusRingWidth thick just inside `around`,
+    // in focusColour() over what the control shows there at rest.
+    static constexpr int kFocusRingWidth = 2;
+    // Between a choice item's circle and caption and its ring.
+    static constexpr int kChoiceRingGap = 1;
+    void drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const;
+    QColor focusColourOver(const Finding& atRest, const QPalette& palette,
+                           QPalette::ColorRole ground) const;
+    void drawPushButtonFocus(const QStyleOption& option, QPainter* painter,
+                             const QWidget* widget) const;
+    // The ring's rectangle round a choice item's circle and caption, in the
+    // item's coordinates.
+    QRect choiceItemMark(const QRadioButton& item) const;
+    void drawChoiceItemFocus(const QStyleOptionComplex& box, QPainter* painter,
+                             const QWidget* widget) const;
+    static const QGroupBox* findFocusGroup(const QWidget& item);
+    static QStyleOptionFrame frameOptionOf(const QAbstractScrollArea& area);
+    const Finding& readFrame(const QStyleOption& option, QPainter* painter,
+                             const QWidget* widget) const;
     void drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, QPainter* painter,
                                     const QWidget* widget) const;
     bool drawsReadableListRow(const QStyleOption& option, QPainter* painter,
@@ -87,6 +126,8 @@ private:
     // outline (on screen or in a trial): the parts it draws through this
     // style are that element's own and get no outline of their own.
     mutable int insideOutlinedElement_ = 0;
+    // A text or list box's viewport paints itself before its ring is drawn.
+    bool paintingViewport_ = false;
 };
 
 // Makes the application's style a ProgramStyle over the style it would use

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,38 @@ TEST(ContrastCheckTest, BoundaryColourIsTheLightestBlendThatStandsOut)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(desktop::boundaryColour(windowAndText(c.window, c.text), c.wanted).rgb(),
                   c.boundary.rgb());
+    }
+}
+
+// Fusion's highlight on its light window and white boxes; the focus ring's
+// colour over what it covers.
+TEST(ContrastCheckTest, FocusColourIsTheHighlightOrTheLeastBlendTowardTheText)
+{
+    QPalette p = windowAndText(QColor(0xef, 0xef, 0xef), Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    const struct {
+        const char* name;
+        std::vector<QRgb> replaced;
+        QColor expected;
+    } cases[] = {
+        // 3.21 on the window, 3.69 on white: the highlight itself.
+        {"OnTheWindowAndWhite",
+         {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff)},
+         QColor(0x30, 0x8c, 0xc6)},
+        // Over a grey outline (1.09 from the highlight): 39/64 of the way
+        // to black, the first step at 3.05 from all three.
+        {"AlsoOverAGreyOutline",
+         {qRgb(0xef, 0xef, 0xef), qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f)},
+         QColor(0x13, 0x37, 0x4d)},
+        // Nothing stands out from white, mid grey and near-black at once:
+        // the text colour.
+        {"NoneStandsOutFromAll",
+         {qRgb(0xff, 0xff, 0xff), qRgb(0x7f, 0x7f, 0x7f), qRgb(0x10, 0x10, 0x10)},
+         QColor(Qt::black)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desktop::focusColour(p, c.replaced).rgb(), c.expected.rgb());
     }
 }
 

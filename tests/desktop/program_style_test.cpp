@@ -3,6 +3,7 @@
 // palette changes while the program runs.
 #include "desktop/program_style.h"
 #include "support/widgets/high_contrast_palette.h"
+#include "support/widgets/scheme_contrast.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -217,36 +218,6 @@ std::string controlName(const ::testing::TestParamInfo<ControlCase>& info)
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlLookTest, ::testing::ValuesIn(kControls),
                          controlName);
 
-// Contrast as the accessibility guidelines (WCAG 2.1) count it.
-double luminance(QColor c)
-{
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double wcagContrast(QColor a, QColor b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A dark scheme of the kind desktops offer, its shades close to its window.
-QPalette darkScheme()
-{
-    QPalette p(QColor(0x3c, 0x3f, 0x41), QColor(0x2b, 0x2b, 0x2b));
-    p.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
-    p.setColor(QPalette::Base, QColor(0x1c, 0x1c, 0x1c));
-    p.setColor(QPalette::Dark, QColor(0x1a, 0x1a, 0x1a));
-    p.setColor(QPalette::Mid, QColor(0x30, 0x30, 0x30));
-    p.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    return p;
-}
-
 struct SchemeCase {
     const char* name;
     QPalette (*palette)();
@@ -359,6 +330,100 @@ INSTANTIATE_TEST_SUITE_P(ProgramStyle, ControlBoundaryTest,
                                             ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
                          boundaryName);
+
+// A base style that pads text: an edit box's and a list row's text rectangle
+// a few pixels high, a choice item's focus frame round its whole row.
+class PaddingStyle : public QProxyStyle {
+public:
+    PaddingStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override
+    {
+        switch (element) {
+        case SE_LineEditContents:
+        case SE_ItemViewItemText: {
+            const QRect given = QProxyStyle::subElementRect(element, option, widget);
+            return QRect(given.left(), given.center().y() - 3, given.width(), 6);
+        }
+        case SE_RadioButtonFocusRect:
+            return option->rect;
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+};
+
+// Room for a whole line: where the base style leaves an edit box's or a list
+// row's text less than a line of the font, the text gets the line back,
+// within the control.
+TEST(ProgramStylePathsTest, TextGetsAWholeLineInAnEditBoxAndAListRow)
+{
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    ours.setBaseStyle(new PaddingStyle);
+    QLineEdit edit;
+    edit.resize(289, 21);
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.rect = edit.rect();
+    const int line = frame.fontMetrics.height();
+    ASSERT_LT(line, 19) << "the font leaves the test no padding to give back";
+    const QRect text = ours.subElementRect(QStyle::SE_LineEditContents, &frame, &edit);
+    EXPECT_GE(text.height(), line);
+    EXPECT_TRUE(frame.rect.adjusted(0, 1, 0, -1).contains(text));
+
+    QStyleOptionViewItem row;
+    row.initFrom(&edit);
+    row.rect = QRect(0, 26, 217, 13); // a purchase list's row
+    row.text = QStringLiteral("Компютър 2");
+    const QRect rowText = ours.subElementRect(QStyle::SE_ItemViewItemText, &row, nullptr);
+    EXPECT_EQ(rowText.height(), std::min(line, 13));
+    EXPECT_TRUE(row.rect.contains(rowText));
+}
+
+// A choice item's focus frame goes round its caption, not round the row the
+// base style gives it.
+TEST(ProgramStylePathsTest, AChoiceItemsFocusFrameGoesRoundItsCaption)
+{
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    ours.setBaseStyle(new PaddingStyle);
+    QRadioButton item(QStringLiteral("Сапун"));
+    item.resize(200, 90);
+    QStyleOptionButton option;
+    option.initFrom(&item);
+    option.rect = item.rect();
+    option.text = item.text();
+    const QRect caption = option.fontMetrics.boundingRect(item.text());
+    const QRect focus = ours.subElementRect(QStyle::SE_RadioButtonFocusRect, &option, &item);
+    EXPECT_LE(focus.width(), caption.width() + 6);
+    EXPECT_LE(focus.height(), caption.height() + 4);
+    EXPECT_GT(focus.left(), 0) << "the frame starts at the circle, not right of it";
+}
+
+// A list without the focus is drawn in the palette's inactive colours; a
+// scheme whose inactive text is too pale for the list's ground keeps its
+// rows readable (4.5:1) in the active text colour.
+TEST(ProgramStylePathsTest, ListRowsWithoutTheFocusStayReadable)
+{
+    ProgramStyle ours(QStringLiteral("Fusion"));
+    QPalette palette =
+        std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
+    palette.setColor(QPalette::Inactive, QPalette::Text, QColor(0xd8, 0xd8, 0xd8)); // 1.4 on white
+    palette.setColor(QPalette::Inactive, QPalette::Base, Qt::white);
+    QListWidget list;
+    list.setStyle(&ours);
+    list.setPalette(palette);
+    list.addItem(QStringLiteral("Компютър 2"));
+    list.resize(217, 60);
+    ASSERT_FALSE(list.hasFocus());
+    const QImage image = list.grab().toImage();
+    double strongest = 1;
+    for (int y = 4; y < 17; ++y) {
+        for (int x = 4; x < 100; ++x)
+            strongest = std::max(strongest, wcagContrast(image.pixelColor(x, y), Qt::white));
+    }
+    EXPECT_GE(strongest, 4.5);
+}
 
 // The application's palette changes while the program runs (the desktop's
 // scheme was switched): what the style draws follows, with nothing kept from

@@ -13,6 +13,7 @@ from Xlib import display
 
 from atspi_driver import App, SAMPLE_CUSTOMER, check, run
 from desktop_styles_test import ROWS
+from focus_reading import FocusWalk
 from screen_reading import Window, commonest, contrast, save_png, text_bands
 from x11_windows import Screen
 
@@ -197,9 +198,14 @@ def main():
     client = x.wait_client("Form1")
     check(client is not None, "the window Form1")
     win = Window(display.Display(), client)
+    # Where the keyboard is: Tab once round each screen as it first comes up
+    # (nothing typed or chosen yet; the account with its purchases).
+    focus = FocusWalk(app, win)
+    focus.round("the adverts screen")
 
     # The customer data screen, with text that reaches high and low.
     app.press_button("Премини към Регистрация")
+    focus.round("the customer screen")
     # The last name's box, which has not the focus (a focus ring is drawn
     # inside the box by some styles).
     customer = dict(SAMPLE_CUSTOMER, **{"Име": "Йордан", "Фамилия": TYPED})
@@ -226,6 +232,7 @@ def main():
 
     # The catalog: circles, a chosen article, its description.
     app.press_button("Към Каталог")
+    focus.round("the catalog")
     app.choose("Компютър 2")
     app.eventually("the description", lambda: app.text(app.find(pyatspi.ROLE_TEXT, "Описание на артикула")))
     shoot(win, folder, f"catalog-{picture}")
@@ -265,6 +272,7 @@ def main():
     app.press_button("Изходна сметка")
     app.eventually("the bill", lambda: any(
         n.name.isdigit() and int(n.name) > 130 for n in app.find_all(pyatspi.ROLE_LABEL)))
+    focus.round("the account screen")
     shoot(win, folder, f"account-{picture}")
     for rect, what in ((MEMO_ACCOUNT, "the account's summary"), (LIST_PURCHASES, "the purchase list")):
         check_boundary(win, rect, what)
@@ -295,6 +303,16 @@ def main():
     print(f"{row}: row height {readings['row height']} px, typed text rows {readings['typed text rows']}, "
           f"lowest boundary {min(readings['lowest boundary']):.2f}:1, "
           f"lowest text {min(readings['lowest text']):.2f}:1")
+    for screen, name, kind, changed, needed, outside in focus.readings:
+        print(f"{row}: focus on {kind} '{name}' ({screen}): {changed} pixels changed by 3:1 of {needed} "
+              f"needed, {outside:.2f}:1 against the outside")
+    for kind, (stops, changed, needed, outside) in focus.table().items():
+        print(f"{row}: focus on {stops} {kind}(s): fewest {changed} of {needed} pixels, "
+              f"weakest {outside:.2f}:1 against the outside")
+    short = focus.failures()
+    check(not short, f"the focus does not show on {len(short)} of {len(focus.readings)} Tab stops: "
+          + "; ".join(f"{kind} '{name}' ({screen}) {changed} of {needed} pixels, {outside:.2f}:1 outside"
+                      for screen, name, kind, changed, needed, outside in short))
     app.menu("Изход", opens_box=True)
     _, _, box = app.box()
     app.answer(box, "Yes")

@@ -28,7 +28,9 @@ choosing, pressing) and reads the window from the screen:
 
 A style that this Debian does not package for Qt 6 skips its row with a
 message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages
-but that is not installed, and any other failure, fails the test.
+but that is not installed, and any other failure, fails the test. Run for
+one row, the test ends with SKIPPED (77, CTest's SKIP_RETURN_CODE) when that
+row is skipped; each row is a CTest test of its own.
 
 Usage: desktop_styles_test.py <magazin executable> [row ("": all) [folder for pictures]]
 (the checks themselves: desktop_styles_driver.py)
@@ -78,16 +80,20 @@ def packaged_here(plugin):
     return int(major) >= first_major if major.isdigit() else True
 
 
+SKIPPED = 77  # the exit code of a run whose rows were all skipped
+
+
 def run_row(exe, name, pictures):
+    """Runs one row: "passed", "failed" or "skipped"."""
     style, plugin, scheme = ROWS[name]
     if not plugin_installed(plugin):
         package = PACKAGES[plugin][0]
         if packaged_here(plugin):
             print(f"{name}: the style is not installed, though this Debian packages it for Qt 6 "
                   f"({package}; scripts/deps.sh test installs it)", file=sys.stderr)
-            return False
+            return "failed"
         print(f"{name}: skipped, this Debian does not package the style for Qt 6 ({package})")
-        return True
+        return "skipped"
     with tempfile.TemporaryDirectory() as home:
         write_qt6ct_config(home, style, SCHEMES[scheme] if scheme else None)
         env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
@@ -98,7 +104,7 @@ def run_row(exe, name, pictures):
         done = subprocess.run([RUN_E2E, exe, os.path.join(HERE, "desktop_styles_driver.py")], env=env)
     if done.returncode == 0:
         print(f"{name}: the design holds")
-    return done.returncode == 0
+    return "passed" if done.returncode == 0 else "failed"
 
 
 def main():
@@ -107,11 +113,18 @@ def main():
         print("qt6ct is not installed (Debian package qt6ct; scripts/deps.sh test)", file=sys.stderr)
         return 1
     rows = [row for row in sys.argv[2:3] if row] or list(ROWS)
+    unknown = [row for row in rows if row not in ROWS]
+    if unknown:
+        print(f"no row {unknown} in the table {list(ROWS)}", file=sys.stderr)
+        return 1
     pictures = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
-    failed = [name for name in rows if not run_row(exe, name, pictures)]
+    results = {name: run_row(exe, name, pictures) for name in rows}
+    failed = [name for name, result in results.items() if result == "failed"]
     for name in failed:
         print(f"{name}: FAILED", file=sys.stderr)
-    return 1 if failed else 0
+    if failed:
+        return 1
+    return SKIPPED if all(result == "skipped" for result in results.values()) else 0
 
 
 if __name__ == "__main__":

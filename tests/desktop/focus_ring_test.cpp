@@ -1,0 +1,242 @@
+// Where the keyboard is: the control with the focus changes, against its
+// look once the focus has moved on, at least as many pixels as a line two
+// pixels thick round it would take, each by 3:1 (for a choice item: round
+// its circle and caption), and the change stands out 3:1 from the pixels
+// just outside it; under Fusion and under a style drawing text and list
+// boxes flat, on a light, a dark and a black-and-yellow scheme, also after
+// the scheme changes while the program runs.
+#include "controls/memo.h"
+#include "desktop/program_style.h"
+#include "support/widgets/high_contrast_palette.h"
+#include "support/widgets/scheme_contrast.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using desktop::ProgramStyle;
+
+QPalette fusionsOwn()
+{
+    return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))
+        ->standardPalette();
+}
+
+// A control of the window's kinds, in a window with a second control that
+// takes the focus away; where a line two pixels thick round it runs.
+struct Kind {
+    const char* name;
+    std::function<QWidget*(QWidget* window)> make;
+};
+
+const Kind kKinds[] = {
+    {"PushButton",
+     [](QWidget* w) {
+         auto* b = new QPushButton(QStringLiteral("Търсене"), w);
+         b->setGeometry(20, 20, 177, 41);
+         return b;
+     }},
+    {"EditBox",
+     [](QWidget* w) {
+         auto* e = new QLineEdit(w);
+         e->setGeometry(20, 20, 289, 21);
+         return e;
+     }},
+    {"Memo",
+     [](QWidget* w) {
+         auto* m = new controls::Memo(w);
+         m->setPlainText(QStringLiteral("Данни"));
+         m->setGeometry(20, 20, 217, 120);
+         return m;
+     }},
+    {"List",
+     [](QWidget* w) {
+         auto* l = new QListWidget(w);
+         l->addItems({QStringLiteral("Компютър 2"), QStringLiteral("Компютър 5")});
+         l->setGeometry(20, 20, 217, 120);
+         return l;
+     }},
+    {"ChoiceItem",
+     [](QWidget* w) {
+         auto* group = new QGroupBox(QStringLiteral("Варна"), w);
+         group->setGeometry(20, 20, 241, 121);
+         auto* item = new QRadioButton(QStringLiteral("Сапун & Гъба"), group);
+         item->setGeometry(14, 20, 200, 90); // a designed rectangle much larger than the item
+         return item;
+     }},
+};
+
+struct Scheme {
+    const char* name;
+    QPalette (*palette)();
+};
+
+const Scheme kSchemes[] = {
+    {"FusionsOwn", fusionsOwn}, {"Dark", darkScheme}, {"BlackAndYellow", blackAndYellow}};
+
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
+
+class FocusRingTest : public ::testing::TestWithParam<std::tuple<Kind, Scheme>> {
+protected:
+    void SetUp() override
+    {
+        window_.setStyle(&style_);
+        window_.setPalette(std::get<1>(GetParam()).palette());
+        window_.resize(340, 180);
+        control_ = std::get<0>(GetParam()).make(&window_);
+        away_ = new QPushButton(QStringLiteral("away"), &window_);
+        away_->setGeometry(300, 150, 30, 20);
+        for (QWidget* w : window_.findChildren<QWidget*>())
+            w->setStyle(&style_);
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    QImage focusedOn(QWidget* widget)
+    {
+        widget->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+        QCoreApplication::processEvents();
+        return window_.grab().toImage();
+    }
+
+    // Where a line two pixels thick round the control runs: its rectangle,
+    // or a choice item's circle and caption, in the window.
+    QRect outline(const QImage& unfocused) const
+    {
+        const QRect rect(control_->mapTo(&window_, QPoint(0, 0)), control_->size());
+        if (!qobject_cast<QRadioButton*>(control_))
+            return rect;
+        const QColor ground = window_.palette().color(QPalette::Window);
+        QRect drawn;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (wcagContrast(unfocused.pixelColor(x, y), ground) >= 1.5)
+                    drawn |= QRect(x, y, 1, 1);
+            }
+        }
+        return drawn;
+    }
+
+    ProgramStyle style_{QStringLiteral("Fusion")};
+    QWidget window_;
+    QWidget* control_ = nullptr;
+    QPushButton* away_ = nullptr;
+};
+
+TEST_P(FocusRingTest, ChangesALineRoundTheControlByThreeToOne)
+{
+    const QImage unfocused = focusedOn(away_);
+    const QImage focused = focusedOn(control_);
+    const QRect line = outline(unfocused);
+    ASSERT_FALSE(line.isEmpty());
+    const bool item = qobject_cast<QRadioButton*>(control_) != nullptr;
+    // Round a choice item (outside its circle and caption), along the edge of
+    // any other control (inside it).
+    const int needed = item ? 4 * (line.width() + line.height()) + 16
+                            : 4 * (line.width() + line.height()) - 16;
+    const QRect zone = line.adjusted(-6, -6, 6, 6);
+    const QRect inner = item ? QRect() : line.adjusted(3, 3, -3, -3);
+    int changed = 0;
+    QRect changedRect;
+    for (int y = zone.top(); y <= zone.bottom(); ++y) {
+        for (int x = zone.left(); x <= zone.right(); ++x) {
+            if (inner.contains(x, y))
+                continue;
+            if (wcagContrast(unfocused.pixelColor(x, y), focused.pixelColor(x, y)) >= 3.0) {
+                ++changed;
+                changedRect |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    EXPECT_GE(changed, needed)
+        << "round " << unfocused.pixelColor(line.left(), line.center().y()).name().toStdString()
+        << " " << unfocused.pixelColor(line.left() + 1, line.center().y()).name().toStdString()
+        << " -> " << focused.pixelColor(line.left(), line.center().y()).name().toStdString() << " "
+        << focused.pixelColor(line.left() + 1, line.center().y()).name().toStdString() << " "
+        << line.x() << "," << line.y() << " " << line.width() << "x" << line.height();
+    // The change stands out from what lies just outside it, on each side.
+    ASSERT_FALSE(changedRect.isEmpty());
+    const QPoint c = changedRect.center();
+    const std::array<std::pair<QPoint, QPoint>, 4> sides{{
+        {{changedRect.left(), c.y()}, {-1, 0}},
+        {{c.x(), changedRect.top()}, {0, -1}},
+        {{changedRect.right(), c.y()}, {1, 0}},
+        {{c.x(), changedRect.bottom()}, {0, 1}},
+    }};
+    for (const auto& [at, out] : sides) {
+        EXPECT_GE(wcagContrast(focused.pixelColor(at), focused.pixelColor(at + out)), 3.0)
+            << "at " << at.x() << "," << at.y();
+    }
+    // Nothing of it beyond a few pixels round what the control shows.
+    EXPECT_TRUE(line.adjusted(-6, -6, 6, 6).contains(changedRect));
+}
+
+std::string focusName(const ::testing::TestParamInfo<std::tuple<Kind, Scheme>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest,
+                         ::testing::Combine(::testing::ValuesIn(kKinds),
+                                            ::testing::ValuesIn(kSchemes)),
+                         focusName);
+
+// After a scheme change while the program runs, the focus follows the new
+// colours: on black with yellow text the edit box's ring stands out from the
+// new window; back on the light scheme it is what it was.
+TEST(FocusRingSchemeChangeTest, FollowsTheNewColours)
+{
+    const QPalette saved = QApplication::palette();
+    ProgramStyle style(QStringLiteral("Fusion"));
+    QWidget window;
+    window.setStyle(&style);
+    window.resize(340, 80);
+    auto* edit = new QLineEdit(&window);
+    edit->setStyle(&style);
+    edit->setGeometry(20, 20, 289, 21);
+    QApplication::setPalette(fusionsOwn());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+
+    auto switchTo = [&](const QPalette& palette) {
+        QApplication::setPalette(palette);
+        return QTest::qWaitFor([&] {
+            return edit->palette().color(QPalette::Window) == palette.color(QPalette::Window);
+        });
+    };
+    const QImage light = window.grab().toImage();
+    ASSERT_TRUE(switchTo(blackAndYellow()));
+    const QImage dark = window.grab().toImage();
+    // The ring's outer line, on the left side's middle, against the window
+    // just outside the box.
+    const QPoint ring(20, 30);
+    const QPoint outside(19, 30);
+    EXPECT_GE(wcagContrast(dark.pixelColor(ring), dark.pixelColor(outside)), 3.0);
+    EXPECT_GE(wcagContrast(dark.pixelColor(ring), light.pixelColor(ring)), 3.0);
+    ASSERT_TRUE(switchTo(fusionsOwn()));
+    EXPECT_TRUE(window.grab().toImage() == light);
+    QApplication::setPalette(saved);
+}
+
+} // namespace
