@@ -2,9 +2,10 @@
 // look once the focus has moved on, at least as many pixels as a line two
 // pixels thick round it would take, each by 3:1 (for a choice item: round
 // its circle and caption), and the change stands out 3:1 from the pixels
-// just outside it; under Fusion and under a style drawing text and list
-// boxes flat, on a light, a dark and a black-and-yellow scheme, also after
-// the scheme changes while the program runs.
+// just outside it; under Fusion and under Breeze (where this Debian packages
+// it for Qt 6: it draws an edit box of the window's height flat), on a
+// light, a dark and a black-and-yellow scheme, also after the scheme changes
+// while the program runs.
 #include "controls/memo.h"
 #include "desktop/program_style.h"
 #include "support/widgets/high_contrast_palette.h"
@@ -89,21 +90,28 @@ struct Scheme {
 const Scheme kSchemes[] = {
     {"FusionsOwn", fusionsOwn}, {"Dark", darkScheme}, {"BlackAndYellow", blackAndYellow}};
 
+// The base style under the program's.
+const char* const kBases[] = {"Fusion", "Breeze"};
+
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
 
-class FocusRingTest : public ::testing::TestWithParam<std::tuple<Kind, Scheme>> {
+class FocusRingTest : public ::testing::TestWithParam<std::tuple<Kind, Scheme, const char*>> {
 protected:
     void SetUp() override
     {
-        window_.setStyle(&style_);
+        const QString base = QString::fromLatin1(std::get<2>(GetParam()));
+        if (!QStyleFactory::keys().contains(base, Qt::CaseInsensitive))
+            GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
+        style_ = std::make_unique<ProgramStyle>(base);
+        window_.setStyle(style_.get());
         window_.setPalette(std::get<1>(GetParam()).palette());
         window_.resize(340, 180);
         control_ = std::get<0>(GetParam()).make(&window_);
         away_ = new QPushButton(QStringLiteral("away"), &window_);
         away_->setGeometry(300, 150, 30, 20);
         for (QWidget* w : window_.findChildren<QWidget*>())
-            w->setStyle(&style_);
+            w->setStyle(style_.get());
         window_.show();
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -135,7 +143,7 @@ protected:
         return drawn;
     }
 
-    ProgramStyle style_{QStringLiteral("Fusion")};
+    std::unique_ptr<ProgramStyle> style_;
     QWidget window_;
     QWidget* control_ = nullptr;
     QPushButton* away_ = nullptr;
@@ -189,14 +197,16 @@ TEST_P(FocusRingTest, ChangesALineRoundTheControlByThreeToOne)
     EXPECT_TRUE(line.adjusted(-6, -6, 6, 6).contains(changedRect));
 }
 
-std::string focusName(const ::testing::TestParamInfo<std::tuple<Kind, Scheme>>& info)
+std::string focusName(const ::testing::TestParamInfo<std::tuple<Kind, Scheme, const char*>>& info)
 {
-    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name;
+    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name + "Under"
+           + std::get<2>(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest,
                          ::testing::Combine(::testing::ValuesIn(kKinds),
-                                            ::testing::ValuesIn(kSchemes)),
+                                            ::testing::ValuesIn(kSchemes),
+                                            ::testing::ValuesIn(kBases)),
                          focusName);
 
 // After a scheme change while the program runs, the focus follows the new
