@@ -102,6 +102,17 @@ std::vector<QRgb> edgeColours(const QImage& image, int depth, size_t most)
 // Pixels from the edge in which a focus indicator is drawn.
 constexpr int kIndicatorDepth = 3;
 
+// `from` moved toward `to` by the share `t` (0 to 1) of the way.
+QColor blended(QColor from, QColor to, double t)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+}
+
+// The steps a blend is tried in.
+constexpr int kBlendSteps = 64;
+
 } // namespace
 
 double contrastRatio(QColor a, QColor b)
@@ -119,13 +130,8 @@ QColor boundaryColour(const QPalette& palette, double wanted)
     const QColor text = palette.color(QPalette::WindowText);
     // A little above the mark, so that the blend's rounding to whole
     // channel values cannot fall under it.
-    constexpr int kSteps = 64;
-    for (int i = 1; i < kSteps; ++i) {
-        const double t = double(i) / kSteps;
-        const QColor blend = QColor::fromRgbF(
-            float(ground.redF() + (text.redF() - ground.redF()) * t),
-            float(ground.greenF() + (text.greenF() - ground.greenF()) * t),
-            float(ground.blueF() + (text.blueF() - ground.blueF()) * t));
+    for (int i = 1; i < kBlendSteps; ++i) {
+        const QColor blend = blended(ground, text, double(i) / kBlendSteps);
         if (contrastRatio(blend, ground) >= wanted + 0.05)
             return blend;
     }
@@ -142,17 +148,26 @@ QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced)
             return contrastRatio(c, QColor::fromRgb(r)) >= kIndicatorContrast + 0.05;
         });
     };
-    constexpr int kSteps = 64;
-    for (int i = 0; i < kSteps; ++i) {
-        const double t = double(i) / kSteps;
-        const QColor blend = QColor::fromRgbF(
-            float(from.redF() + (to.redF() - from.redF()) * t),
-            float(from.greenF() + (to.greenF() - from.greenF()) * t),
-            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+    for (int i = 0; i < kBlendSteps; ++i) {
+        const QColor blend = blended(from, to, double(i) / kBlendSteps);
         if (standsOut(blend))
             return blend;
     }
     return to;
+}
+
+QColor currentRowColour(const QPalette& palette)
+{
+    const QColor ground = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor mark = focusColour(palette, {ground.rgb()});
+    for (int i = kBlendSteps; i > 0; --i) {
+        const QColor blend = blended(ground, mark, double(i) / kBlendSteps);
+        // As with the boundary, a little above the mark for the rounding.
+        if (contrastRatio(blend, text) >= kTextContrast + 0.05)
+            return blend;
+    }
+    return ground;
 }
 
 QColor visibleLineColour(const QPalette& palette)

@@ -55,6 +55,11 @@ QColor boundaryColour(const QPalette& palette, double wanted);
 // does (the window-text colour where none does).
 QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced);
 
+// The fill of a list's current row while the list has the focus: the list's
+// ground blended toward the focus colour on that ground by the most that
+// keeps the row's text at 4.5:1 from it (the ground where no blend does).
+QColor currentRowColour(const QPalette& palette);
+
 // A colour for a line of the program's own that must show on the palette's
 // window colour: the palette's dark shade where that stands out, its
 // window-text colour otherwise.

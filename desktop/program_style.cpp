@@ -319,9 +319,27 @@ bool ProgramStyle::drawsReadableListRow(const QStyleOption& option, QPainter* pa
     return true;
 }
 
+// The current row of a list with the focus: a fill under its text in place
+// of the base style's focus frame, which in a row of 13 pixels would run
+// over the text or its neighbours'. A chosen row shows by its own fill.
+bool ProgramStyle::drawsCurrentListRow(const QStyleOption& option, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(&option);
+    if (!item || !(option.state & State_HasFocus) || (option.state & State_Selected))
+        return false;
+    QStyleOptionViewItem current(*item);
+    current.state &= ~State_HasFocus;
+    painter->fillRect(option.rect, currentRowColour(option.palette));
+    drawControl(CE_ItemViewItem, &current, painter, widget);
+    return true;
+}
+
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    if (element == CE_ItemViewItem && option && drawsCurrentListRow(*option, painter, widget))
+        return;
     if (element == CE_ItemViewItem && option && drawsReadableListRow(*option, painter, widget))
         return;
     if (element == CE_PushButton && option && insideOutlinedElement_ == 0

@@ -114,6 +114,8 @@ private:
                              const QWidget* widget) const;
     void drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, QPainter* painter,
                                     const QWidget* widget) const;
+    bool drawsCurrentListRow(const QStyleOption& option, QPainter* painter,
+                             const QWidget* widget) const;
     bool drawsReadableListRow(const QStyleOption& option, QPainter* painter,
                               const QWidget* widget) const;
     void outline(const QStyleOption& option, const Finding& finding, QPainter* painter,

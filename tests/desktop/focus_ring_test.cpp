@@ -6,6 +6,7 @@
 // it for Qt 6: it draws an edit box of the window's height flat), on a
 // light, a dark and a black-and-yellow scheme, also after the scheme changes
 // while the program runs.
+#include "controls/list_box.h"
 #include "controls/memo.h"
 #include "desktop/program_style.h"
 #include "support/widgets/high_contrast_palette.h"
@@ -250,3 +251,73 @@ TEST(FocusRingSchemeChangeTest, FollowsTheNewColours)
 }
 
 } // namespace
+
+// The purchase list's current row, while the list has the focus: it shows by
+// a fill under its text that keeps the text at 4.5:1; its rows stay 13 pixels
+// and its neighbours look as they did.
+class CurrentRowTest : public ::testing::TestWithParam<Scheme> {};
+
+TEST_P(CurrentRowTest, ShowsByAFillThatKeepsItsTextReadable)
+{
+    ProgramStyle style(QStringLiteral("Fusion"));
+    QWidget window;
+    window.setStyle(&style);
+    window.setPalette(GetParam().palette());
+    window.resize(340, 180);
+    auto* list = new controls::ListBox(13, &window);
+    list->addItems(
+        {QStringLiteral("Компютър 2"), QStringLiteral("Компютър 5"), QStringLiteral("Мишка")});
+    list->setGeometry(20, 20, 217, 120);
+    auto* away = new QPushButton(QStringLiteral("away"), &window);
+    away->setGeometry(300, 150, 30, 20);
+    for (QWidget* w : window.findChildren<QWidget*>())
+        w->setStyle(&style);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The current row, not a chosen one.
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    auto focusedOn = [&](QWidget* widget) {
+        widget->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+        QCoreApplication::processEvents();
+        return window.grab().toImage();
+    };
+    const QImage unfocused = focusedOn(away);
+    const QImage focused = focusedOn(list);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+
+    auto rowRect = [&](int row) {
+        const QRect r = list->visualItemRect(list->item(row));
+        return QRect(list->viewport()->mapTo(&window, r.topLeft()), r.size());
+    };
+    const QRect current = rowRect(0);
+    ASSERT_EQ(current.height(), 13);
+    ASSERT_EQ(rowRect(1).height(), 13);
+    // Away from the list's edges, where its focus ring runs.
+    const QRect inside = current.adjusted(4, 0, -4, 0);
+    const QColor ground = unfocused.pixelColor(inside.right(), inside.center().y());
+    const QColor fill = focused.pixelColor(inside.right(), inside.center().y());
+    EXPECT_GE(wcagContrast(fill, ground), 3.0)
+        << fill.name().toStdString() << " on " << ground.name().toStdString();
+    // The text stays readable: its strongest pixel against the fill, on the
+    // fill as it stood on the ground.
+    double text = 1.0;
+    double before = 1.0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            text = std::max(text, wcagContrast(focused.pixelColor(x, y), fill));
+            before = std::max(before, wcagContrast(unfocused.pixelColor(x, y), ground));
+        }
+    }
+    EXPECT_GE(before, 4.5);
+    EXPECT_GE(text, 4.5);
+    // Its neighbour's row looks as it did.
+    const QRect next = rowRect(1).adjusted(4, 0, -4, 0);
+    EXPECT_TRUE(focused.copy(next) == unfocused.copy(next));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, CurrentRowTest, ::testing::ValuesIn(kSchemes),
+                         [](const ::testing::TestParamInfo<Scheme>& scheme) {
+                             return std::string(scheme.param.name);
+                         });
