@@ -313,6 +313,14 @@ def main():
     check(not short, f"the focus does not show on {len(short)} of {len(focus.readings)} Tab stops: "
           + "; ".join(f"{kind} '{name}' ({screen}) {changed} of {needed} pixels, {outside:.2f}:1 outside"
                       for screen, name, kind, changed, needed, outside in short))
+    most = max((r[3] for r in focus.left_behind), default=0)
+    print(f"{row}: once the focus moved on, {len(focus.left_behind)} controls kept at most {most} pixels "
+          "changed by 3:1")
+    kept = focus.lingering()
+    check(focus.left_behind and not kept,
+          "more than one control shows the focus: "
+          + "; ".join(f"{kind} '{name}' ({screen}) still {changed} pixels changed of a ring's {needed}"
+                      for screen, name, kind, changed, needed in kept))
     app.menu("Изход", opens_box=True)
     _, _, box = app.box()
     app.answer(box, "Yes")

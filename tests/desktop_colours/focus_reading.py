@@ -55,6 +55,9 @@ class FocusWalk:
         self.d = win.d
         self.tab = self.d.keysym_to_keycode(XK.string_to_keysym("Tab"))
         self.readings = []  # (screen, control, kind, changed, needed, outside)
+        # (screen, control, kind, pixels still changed by 3:1 once the focus
+        # has left it, what a ring would take)
+        self.left_behind = []
 
     def stops(self):
         """The controls of the screen shown that take the focus, with their
@@ -130,11 +133,15 @@ class FocusWalk:
         current = self.app.eventually(f"a control focused on {screen}", lambda: self.focused(stops))
         first = current
         before = self.settled_grab()
+        at_rest = {}  # a control's name: the screen before it took the focus
         for _ in range(60):  # more than any screen holds
             now = self.tab_on(current, stops, screen)
             time.sleep(0.15)
             after = self.settled_grab()
             self.measure(screen, now, before, after)
+            at_rest.setdefault(now[0].name, before)
+            if current[0].name in at_rest:
+                self.measure_left(screen, current, at_rest[current[0].name], after)
             before, current = after, now
             if now[0].name == first[0].name:
                 break
@@ -152,17 +159,26 @@ class FocusWalk:
                      if _state(n, pyatspi.STATE_FOCUSED)]
             raise AssertionError(f"{e} (the focus is on {where or 'nothing the bus shows'})") from None
 
-    def measure(self, screen, stop, before, after):
-        node, kind, (left, top, width, height) = stop
+    def where(self, stop, unfocused):
+        """Where a control's indicator is looked for: the pixels a 2-pixel line
+        round it takes, the zone round its edge and the part of the zone
+        left out (None for a choice item). `unfocused` is a read of the
+        screen without its focus."""
+        _, kind, (left, top, width, height) = stop
         if kind == "choice item":
-            left, top, width, height = self.item_extent(before, (left, top, width, height))
+            left, top, width, height = self.item_extent(unfocused, (left, top, width, height))
             needed = 4 * (width + height) + 16  # a 2-pixel line round it
             zone = (left - AROUND_ITEM, top - AROUND_ITEM, width + 2 * AROUND_ITEM, height + 2 * AROUND_ITEM)
-            inner = None
-        else:
-            needed = 4 * (width + height) - 16  # a 2-pixel line along its edge
-            zone = (left - BAND, top - BAND, width + 2 * BAND, height + 2 * BAND)
-            inner = (left + BAND, top + BAND, width - 2 * BAND, height - 2 * BAND)
+            return needed, zone, None
+        needed = 4 * (width + height) - 16  # a 2-pixel line along its edge
+        zone = (left - BAND, top - BAND, width + 2 * BAND, height + 2 * BAND)
+        inner = (left + BAND, top + BAND, width - 2 * BAND, height - 2 * BAND)
+        return needed, zone, inner
+
+    @staticmethod
+    def changed_pixels(zone, inner, before, after):
+        """The pixels of `zone` (outside `inner`) that differ by 3:1 between
+        two reads."""
         changed = set()
         zl, zt, zw, zh = zone
         for y in range(zt, zt + zh):
@@ -171,8 +187,22 @@ class FocusWalk:
                     continue
                 if contrast(before.at(x, y), after.at(x, y)) >= INDICATOR:
                     changed.add((x, y))
+        return changed
+
+    def measure(self, screen, stop, before, after):
+        node, kind, _ = stop
+        needed, zone, inner = self.where(stop, before)
+        changed = self.changed_pixels(zone, inner, before, after)
         outside = self.outside_contrast(after, zone, changed)
         self.readings.append((screen, node.name, kind, len(changed), needed, outside))
+
+    def measure_left(self, screen, stop, at_rest, after):
+        """The control the focus has just left, against its look before it
+        took the focus."""
+        node, kind, _ = stop
+        needed, zone, inner = self.where(stop, at_rest)
+        changed = self.changed_pixels(zone, inner, at_rest, after)
+        self.left_behind.append((screen, node.name, kind, len(changed), needed))
 
     @staticmethod
     def item_extent(grab, rect):
@@ -217,6 +247,11 @@ class FocusWalk:
 
     def failures(self):
         return [r for r in self.readings if r[3] < r[4] or r[5] < INDICATOR]
+
+    def lingering(self):
+        """The controls that kept a part of their indicator once the focus had
+        left them: more than a tenth of what a ring takes still changed."""
+        return [r for r in self.left_behind if r[3] > r[4] // 10]
 
     def table(self):
         """The readings by kind of control: the fewest pixels changed against
