@@ -111,6 +111,40 @@ TEST(ContrastCheckTest, FocusColourIsTheHighlightOrTheLeastBlendTowardTheText)
     }
 }
 
+// A list's current row: its ground toward the focus colour, as far as its
+// text stays at 4.5:1.
+TEST(ContrastCheckTest, CurrentRowIsTheFocusColourAsFarAsTheTextStaysReadable)
+{
+    auto scheme = [](QColor base, QColor text, QColor highlight) {
+        QPalette p = windowAndText(base, text);
+        p.setColor(QPalette::Base, base);
+        p.setColor(QPalette::Text, text);
+        p.setColor(QPalette::Highlight, highlight);
+        return p;
+    };
+    const struct {
+        const char* name;
+        QPalette palette;
+        QColor expected;
+    } cases[] = {
+        // Fusion's highlight, 3.69 on white; black text on it at 5.69.
+        {"TheHighlightUnderBlackText", scheme(Qt::white, Qt::black, QColor(0x30, 0x8c, 0xc6)),
+         QColor(0x30, 0x8c, 0xc6)},
+        // A dark scheme's highlight, 3.1 on its ground, leaves its text at
+        // 4.47; 63/64 of the way, 4.55.
+        {"ShortOfTheHighlightUnderLightText",
+         scheme(QColor(0x1c, 0x1c, 0x1c), QColor(0xe8, 0xe8, 0xe8), QColor(0x2f, 0x65, 0xca)),
+         QColor(0x2f, 0x64, 0xc7)},
+        // Grey text at 4.54 on white: no fill keeps it readable.
+        {"TheGroundUnderTextAtTheMark",
+         scheme(Qt::white, QColor(0x76, 0x76, 0x76), QColor(0x30, 0x8c, 0xc6)), QColor(Qt::white)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(desktop::currentRowColour(c.palette).rgb(), c.expected.rgb());
+    }
+}
+
 TEST(ContrastCheckTest, VisibleLineIsTheDarkShadeWhereThatShows)
 {
     QPalette light = windowAndText(QColor(0xef, 0xef, 0xef), Qt::black);
