@@ -206,6 +206,7 @@ def main():
     # The customer data screen, with text that reaches high and low.
     app.press_button("Премини към Регистрация")
     focus.round("the customer screen")
+    focus.click_on("the customer screen", "Адрес", "edit box")
     # The last name's box, which has not the focus (a focus ring is drawn
     # inside the box by some styles).
     customer = dict(SAMPLE_CUSTOMER, **{"Име": "Йордан", "Фамилия": TYPED})
@@ -263,6 +264,12 @@ def main():
     app.press_button("Добави ")
     app.choose("Компютър 5")
     app.press_button("Добави ")
+    # An arrow key within the article column moves the focus (and the
+    # choice) to the article above.
+    fifth = app.find(pyatspi.ROLE_RADIO_BUTTON, "Компютър 5")
+    fifth.queryComponent().grabFocus()
+    app.eventually("the fifth article focused", lambda: fifth.getState().contains(pyatspi.STATE_FOCUSED))
+    focus.press_key("the catalog", "Up")
 
     # The account: the purchase list's rows, the summary, the bill box.
     app.press_button("Премини към Сметка")

@@ -1,5 +1,7 @@
 """Where the keyboard is, read from the screen: Tab walks a screen's controls,
-and each control is read before it takes the focus and after.
+and each control is read before it takes the focus and after (the first,
+which has the focus as the screen comes up, also against its look once Tab
+has moved on).
 
 The focus indicator must change at least as many pixels, each by 3:1, as a
 line two pixels thick round the control would take (for a choice item: round
@@ -133,18 +135,61 @@ class FocusWalk:
         current = self.app.eventually(f"a control focused on {screen}", lambda: self.focused(stops))
         first = current
         before = self.settled_grab()
+        start = before
         at_rest = {}  # a control's name: the screen before it took the focus
         for _ in range(60):  # more than any screen holds
             now = self.tab_on(current, stops, screen)
             time.sleep(0.15)
             after = self.settled_grab()
             self.measure(screen, now, before, after)
+            if current is first and before is start:
+                # The control the focus went to as the screen came up,
+                # against its look once Tab has moved the focus on.
+                self.measure(f"{screen}, as it came up", first, after, start)
             at_rest.setdefault(now[0].name, before)
             if current[0].name in at_rest:
                 self.measure_left(screen, current, at_rest[current[0].name], after)
             before, current = after, now
             if now[0].name == first[0].name:
                 break
+
+    def move_by(self, screen, how, act):
+        """Moves the focus by `act` (an arrow key, a click) and reads the
+        control it goes to, as on a Tab."""
+        stops = self.stops()
+        current = self.app.eventually(f"a control focused on {screen}", lambda: self.focused(stops))
+        before = self.settled_grab()
+        act()
+
+        def moved():
+            f = self.focused(stops)
+            return f if f is not None and f[0].name != current[0].name else None
+        now = self.app.eventually(f"the focus moved on from '{current[0].name}' by {how}", moved)
+        time.sleep(0.15)
+        self.measure(f"{screen}, by {how}", now, before, self.settled_grab())
+
+    def press_key(self, screen, key):
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(key))
+
+        def press():
+            xtest.fake_input(self.d, X.KeyPress, code)
+            xtest.fake_input(self.d, X.KeyRelease, code)
+            self.d.sync()
+        self.move_by(screen, f"the key {key}", press)
+
+    def click_on(self, screen, name, kind):
+        """Clicks the middle of a control, then moves the pointer off the
+        window, so that no hover look stays in the reading."""
+        stop = next(stop for stop in self.stops() if stop[0].name == name and stop[1] == kind)
+        left, top, width, height = stop[2]
+
+        def click():
+            xtest.fake_input(self.d, X.MotionNotify, x=left + width // 2, y=top + height // 2)
+            xtest.fake_input(self.d, X.ButtonPress, 1)
+            xtest.fake_input(self.d, X.ButtonRelease, 1)
+            xtest.fake_input(self.d, X.MotionNotify, x=0, y=0)
+            self.d.sync()
+        self.move_by(screen, "a click", click)
 
     def tab_on(self, current, stops, screen):
         """Presses Tab and returns the control that takes the focus."""
@@ -169,7 +214,9 @@ class FocusWalk:
             left, top, width, height = self.item_extent(unfocused, (left, top, width, height))
             needed = 4 * (width + height) + 16  # a 2-pixel line round it
             zone = (left - AROUND_ITEM, top - AROUND_ITEM, width + 2 * AROUND_ITEM, height + 2 * AROUND_ITEM)
-            return needed, zone, None
+            # The circle and caption themselves are left out: a choice the
+            # focus changes (an arrow key) is no part of the indicator.
+            return needed, zone, (left, top, width, height)
         needed = 4 * (width + height) - 16  # a 2-pixel line along its edge
         zone = (left - BAND, top - BAND, width + 2 * BAND, height + 2 * BAND)
         inner = (left + BAND, top + BAND, width - 2 * BAND, height - 2 * BAND)
