@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QIconEngine>
 #include <QImage>
@@ -179,6 +180,13 @@ QColor ProgramStyle::focusColourOver(const Finding& atRest, const QPalette& pale
     return focusColour(palette, replaced);
 }
 
+void ProgramStyle::drawControlsFocusRing(QPainter* painter, const QWidget* control, QRect around,
+                                         const QColor& colour) const
+{
+    drawFocusRing(painter, around, colour);
+    lastRing_ = {control, around, colour};
+}
+
 void ProgramStyle::drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const
 {
     painter->save();
@@ -227,7 +235,8 @@ void ProgramStyle::drawPushButtonFocus(const QStyleOption& option, QPainter* pai
             const InsideElement inside(insideOutlinedElement_);
             baseStyle()->drawControl(CE_PushButton, &o, p, widget);
         });
-    drawFocusRing(painter, option.rect, focusColourOver(atRest, option.palette, QPalette::Button));
+    drawControlsFocusRing(painter, widget, option.rect,
+                          focusColourOver(atRest, option.palette, QPalette::Button));
 }
 
 QRect ProgramStyle::choiceItemMark(const QRadioButton& item) const
@@ -295,8 +304,8 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                                });
     if (element == PE_PanelLineEdit && (option->state & State_HasFocus)
         && qobject_cast<const QLineEdit*>(widget))
-        drawFocusRing(painter, option->rect,
-                      focusColourOver(atRest, option->palette, QPalette::Base));
+        drawControlsFocusRing(painter, widget, option->rect,
+                              focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 // A list's rows are drawn in the palette's inactive colours whenever the
@@ -319,6 +328,27 @@ bool ProgramStyle::drawsReadableListRow(const QStyleOption& option, QPainter* pa
     return true;
 }
 
+// A focus frame some styles (Breeze) lay over the control with the focus, a
+// widget of its own painted after the control: the control's ring, which
+// the frame would cover in part, goes over it again. A choice item's frame,
+// round its whole designed rectangle, is left out: its group draws its ring
+// round its circle and caption.
+void ProgramStyle::drawFocusFrame(const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    const auto* frame = qobject_cast<const QFocusFrame*>(widget);
+    const QWidget* control = frame ? frame->widget() : nullptr;
+    if (control && qobject_cast<const QRadioButton*>(control) && findFocusGroup(*control))
+        return;
+    QProxyStyle::drawControl(CE_FocusFrame, option, painter, widget);
+    if (!control || !option || lastRing_.control != control || !control->hasFocus())
+        return;
+    // The control lies in its focus frame by the frame's margins.
+    const QPoint at(pixelMetric(PM_FocusFrameHMargin, option, widget),
+                    pixelMetric(PM_FocusFrameVMargin, option, widget));
+    drawFocusRing(painter, lastRing_.around.translated(at), lastRing_.colour);
+}
+
 // The current row of a list with the focus: a fill under its text in place
 // of the base style's focus frame, which in a row of 13 pixels would run
 // over the text or its neighbours'. A chosen row shows by its own fill.
@@ -338,6 +368,10 @@ bool ProgramStyle::drawsCurrentListRow(const QStyleOption& option, QPainter* pai
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    if (element == CE_FocusFrame) {
+        drawFocusFrame(option, painter, widget);
+        return;
+    }
     if (element == CE_ItemViewItem && option && drawsCurrentListRow(*option, painter, widget))
         return;
     if (element == CE_ItemViewItem && option && drawsReadableListRow(*option, painter, widget))
@@ -375,8 +409,8 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
     // The frame's share of a text or list box's focus ring (the viewport
     // draws the rest, see eventFilter).
     if ((option->state & State_HasFocus) && qobject_cast<const QAbstractScrollArea*>(widget))
-        drawFocusRing(painter, option->rect,
-                      focusColourOver(atRest, option->palette, QPalette::Base));
+        drawControlsFocusRing(painter, widget, option->rect,
+                              focusColourOver(atRest, option->palette, QPalette::Base));
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -99,6 +100,11 @@ private:
     // Between a choice item's circle and caption and its ring.
     static constexpr int kChoiceRingGap = 1;
     void drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const;
+    // The ring of `control` (whose painter draws it), kept for its focus
+    // frame.
+    void drawControlsFocusRing(QPainter* painter, const QWidget* control, QRect around,
+                               const QColor& colour) const;
+    void drawFocusFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     QColor focusColourOver(const Finding& atRest, const QPalette& palette,
                            QPalette::ColorRole ground) const;
     void drawPushButtonFocus(const QStyleOption& option, QPainter* painter,
@@ -128,6 +134,13 @@ private:
     // outline (on screen or in a trial): the parts it draws through this
     // style are that element's own and get no outline of their own.
     mutable int insideOutlinedElement_ = 0;
+    // The last ring drawn for a control, in its own coordinates.
+    struct Ring {
+        QPointer<const QWidget> control;
+        QRect around;
+        QColor colour;
+    };
+    mutable Ring lastRing_;
     // A text or list box's viewport paints itself before its ring is drawn.
     bool paintingViewport_ = false;
 };

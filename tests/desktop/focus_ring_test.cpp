@@ -104,26 +104,41 @@ protected:
         const QString base = QString::fromLatin1(std::get<2>(GetParam()));
         if (!QStyleFactory::keys().contains(base, Qt::CaseInsensitive))
             GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
-        style_ = std::make_unique<ProgramStyle>(base);
-        window_.setStyle(style_.get());
+        // The application's style, as the program sets it: the base style
+        // also gets the application's focus changes (Breeze lays a focus
+        // frame of its own over the control that takes the focus).
+        saved_ = QApplication::style()->name();
+        QApplication::setStyle(new ProgramStyle(base));
         window_.setPalette(std::get<1>(GetParam()).palette());
         window_.resize(340, 180);
         control_ = std::get<0>(GetParam()).make(&window_);
         away_ = new QPushButton(QStringLiteral("away"), &window_);
         away_->setGeometry(300, 150, 30, 20);
-        for (QWidget* w : window_.findChildren<QWidget*>())
-            w->setStyle(style_.get());
         window_.show();
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    void TearDown() override
+    {
+        if (!saved_.isEmpty())
+            QApplication::setStyle(saved_);
     }
 
     QImage focusedOn(QWidget* widget)
     {
         widget->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
-        QCoreApplication::processEvents();
-        return window_.grab().toImage();
+        // Once two reads in a row agree: a style may fade its focus in.
+        QImage last = window_.grab().toImage();
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(50);
+            QImage now = window_.grab().toImage();
+            if (now == last)
+                break;
+            last = std::move(now);
+        }
+        return last;
     }
 
     // Where a line two pixels thick round the control runs: its rectangle,
@@ -144,7 +159,7 @@ protected:
         return drawn;
     }
 
-    std::unique_ptr<ProgramStyle> style_;
+    QString saved_;
     QWidget window_;
     QWidget* control_ = nullptr;
     QPushButton* away_ = nullptr;
