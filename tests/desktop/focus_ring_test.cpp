@@ -151,10 +151,15 @@ protected:
         const QColor ground = window_.palette().color(QPalette::Window);
         QRect drawn;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            QRect row;
             for (int x = rect.left(); x <= rect.right(); ++x) {
                 if (wcagContrast(unfocused.pixelColor(x, y), ground) >= 1.5)
-                    drawn |= QRect(x, y, 1, 1);
+                    row |= QRect(x, y, 1, 1);
             }
+            // A line across the whole rectangle is the group's frame (a
+            // designed rectangle may reach over it), not the item.
+            if (row.width() <= rect.width() * 4 / 5)
+                drawn |= row;
         }
         return drawn;
     }
