@@ -48,6 +48,10 @@ namespace desktop {
 //   out by 3:1 from what the ring covers and borders at rest, else blended
 //   toward the window-text colour by the least that does. A text or list
 //   box's ring runs over its frame and on over the edge of its viewport.
+//   A focus frame the base style lays over the control (Breeze) gets the
+//   control's ring again on top, none round a choice item. A list's current
+//   row shows, while the list has the focus, by a fill under its text that
+//   keeps the text at 4.5:1, in place of the base style's focus frame.
 // - The menu bar's extension icon (shown only when the menus do not fit),
 //   drawn at paint time in the palette's button-text colour, so it follows a
 //   palette change and needs no image file.
