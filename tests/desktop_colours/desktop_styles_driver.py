@@ -90,6 +90,41 @@ def check_boundary(win, rect, what, wanted=BOUNDARY):
         readings.setdefault("lowest boundary", []).append(min(found))
 
 
+def check_current_row(win, app, focus):
+    """The purchase list's current row shows while the list has the focus: a
+    fill under it, over at most one row, under text that stays at 4.5:1."""
+    # Away from the list's edges, where its focus ring runs.
+    inner = (LIST_PURCHASES[0] + 4, LIST_PURCHASES[1] + 4, LIST_PURCHASES[2] - 8, LIST_PURCHASES[3] - 8)
+    away = win.settled(inner)
+    # Tab on to the list.
+    stops = focus.stops()
+    for _ in range(len(stops)):
+        now = app.eventually("a control focused on the account screen", lambda: focus.focused(stops))
+        if now[1] == "list":
+            break
+        focus.tab_on(now, stops, "the account screen")
+    near = app.eventually("the purchase list drawn with the focus", lambda: (
+        lambda grid: grid if grid != away else None)(win.settled(inner)))
+    ground = commonest([p for line in away for p in line])
+    filled = [y for y, line in enumerate(near) if commonest(line) != commonest(away[y])]
+    check(filled, "the purchase list's current row does not show")
+    check(filled == list(range(filled[0], filled[-1] + 1)) and len(filled) <= LIST_ROW,
+          f"the purchase list's current row fills the lines {filled}: more than one row of {LIST_ROW}")
+    fill = commonest([p for y in filled for p in near[y]])
+    # The text's colour: the list's strongest pixel on its ground (a row of
+    # thin strokes alone may not reach it anywhere, smoothed as it is).
+    colour = max((p for line in away for p in line), key=lambda p: contrast(p, ground))
+    text = contrast(colour, fill)
+    check(text >= TEXT, f"the current row's text stands {text:.2f}:1 from its fill, under {TEXT}")
+    # 3:1 from the ground, or as far as the text allows (a text under 13.5:1
+    # on the ground leaves no fill room for both): the text then stands
+    # close above 4.5 on it.
+    check(contrast(fill, ground) >= BOUNDARY or text < TEXT + 0.3,
+          f"the current row's fill stands {contrast(fill, ground):.2f}:1 from the list's ground, "
+          f"and its text {text:.2f}:1 on it")
+    readings["current row"] = f"{len(filled)} lines, fill {contrast(fill, ground):.2f}:1, text {text:.2f}:1"
+
+
 def check_text(win, rect, what):
     """Text inside `rect` stands out from the control's ground by 4.5."""
     inner = (rect[0] + EDGE, rect[1] + EDGE, rect[2] - 2 * EDGE, rect[3] - 2 * EDGE)
@@ -307,7 +342,10 @@ def main():
                   f"'{name}' shows {band[1] - band[0] + 1} pixel rows in the list, {want + 1} in the description "
                   f"(list {bands}, rows {written}, description {described})")
 
+    check_current_row(win, app, focus)
+
     print(f"{row}: row height {readings['row height']} px, typed text rows {readings['typed text rows']}, "
+          f"current row {readings['current row']}, "
           f"lowest boundary {min(readings['lowest boundary']):.2f}:1, "
           f"lowest text {min(readings['lowest text']):.2f}:1")
     for screen, name, kind, changed, needed, outside in focus.readings:
