@@ -13,6 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace controls {
 
+namespace {
+
+// The items' indent from the left of the group's contents, and the room they
+// leave on its right.
+constexpr int kItemIndent = 6;
+constexpr int kItemRightRoom = 4;
+
+} // namespace
+
 // A radio button that leaves every decision about its check state to its
 // group: a click on it, or Space, asks the group to choose it; the arrow keys
 // ask the group to move the choice.
@@ -218,8 +227,8 @@ void ChoiceGroup::layoutButtons()
                                                 QStyle::SC_GroupBoxContents, this);
     const int top = inner.top();
     const int height = inner.bottom() - top;
-    const int left = inner.left() + 6;
-    const int width = inner.width() - 10;
+    const int left = inner.left() + kItemIndent;
+    const int width = inner.width() - kItemIndent - kItemRightRoom;
     for (int i = 0; i < n; ++i) {
         const int y0 = top + height * i / n;
         const int y1 = top + height * (i + 1) / n;

@@ -1,7 +1,7 @@
 #include "controls/dialogs.h"
 
 #include "desktop/app_title.h"
-#include "desktop/contrast_check.h"
+#include "desktop/colours.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

@@ -1,77 +1,24 @@
 #include "desktop/program_style.h"
 
+#include "desktop/colours.h"
+#include "desktop/extension_icon.h"
+#include "desktop/style_sizes.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QEvent>
 #include <QFocusFrame>
 #include <QGroupBox>
-#include <QIconEngine>
-#include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace desktop {
 
 namespace {
-
-// The double chevron of the menu bar's extension button, pointing along the
-// bar, drawn whenever the button paints, in the button-text colour of the
-// menu bar's palette at that moment.
-class ExtensionIconEngine final : public QIconEngine {
-public:
-    ExtensionIconEngine(const QWidget* bar, Qt::LayoutDirection direction)
-        : bar_(bar), direction_(direction)
-    {
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
-        const QPalette palette = bar_ ? bar_->palette() : QApplication::palette();
-        const QColor colour = palette.color(
-            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        // Drawn on a 16 x 10 grid, the size of Qt's own picture.
-        painter->translate(rect.topLeft());
-        painter->scale(rect.width() / 16.0, rect.height() / 10.0);
-        if (direction_ == Qt::RightToLeft) {
-            painter->translate(16, 0);
-            painter->scale(-1, 1);
-        }
-        QPainterPath chevrons;
-        for (const qreal x : {4.5, 9.5}) {
-            chevrons.moveTo(x, 1.5);
-            chevrons.lineTo(x + 3.5, 5);
-            chevrons.lineTo(x, 8.5);
-        }
-        painter->setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter->drawPath(chevrons);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, pixmap.rect(), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine* clone() const override { return new ExtensionIconEngine(bar_, direction_); }
-
-private:
-    QPointer<const QWidget> bar_;
-    Qt::LayoutDirection direction_;
-};
 
 bool framesSomething(const QStyleOption* option)
 {
@@ -105,25 +52,101 @@ QRect roomForLine(QRect given, QRect room, const QStyleOption& option, int margi
     return given;
 }
 
-// Counts, while it lives, as being inside the drawing of an element that
-// may get an outline.
-class InsideElement {
-public:
-    explicit InsideElement(int& depth) : depth_(depth) { ++depth_; }
-    ~InsideElement() { --depth_; }
-    InsideElement(const InsideElement&) = delete;
-    InsideElement& operator=(const InsideElement&) = delete;
-
-private:
-    int& depth_;
-};
-
 } // namespace
 
-ProgramStyle::ProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+ProgramStyle::ProgramStyle(const QString& baseStyle)
+    : QProxyStyle(baseStyle),
+      trials_(this->baseStyle()),
+      rings_(*this, trials_),
+      ringPainter_(rings_, *this->baseStyle())
+{
+}
 
-void ProgramStyle::outline(const QStyleOption& option, const Finding& finding, QPainter* painter,
-                           Shape shape) const
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_IndicatorRadioButton:
+        return drawOutlinedPrimitive(Part::ChoiceCircle, option, painter, widget);
+    case PE_IndicatorCheckBox:
+        return drawOutlinedPrimitive(Part::CheckBox, option, painter, widget);
+    case PE_PanelLineEdit:
+        return drawLineEditPanel(option, painter, widget);
+    case PE_FrameLineEdit:
+        return drawOutlinedPrimitive(Part::EditFrame, option, painter, widget);
+    case PE_Frame:
+        return drawOutlinedPrimitive(Part::Frame, option, painter, widget);
+    case PE_FrameMenu:
+        return drawOutlinedPrimitive(Part::MenuFrame, option, painter, widget);
+    case PE_PanelMenu:
+        return drawOutlinedPrimitive(Part::MenuPanel, option, painter, widget);
+    case PE_PanelButtonCommand:
+        return drawOutlinedPrimitive(Part::ButtonPanel, option, painter, widget);
+    default:
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case CE_FocusFrame:
+        return drawFocusFrame(option, painter, widget);
+    case CE_ItemViewItem:
+        return drawListRow(option, painter, widget);
+    case CE_PushButton:
+        return drawPushButton(option, painter, widget);
+    case CE_RadioButton:
+        return drawChoiceItem(option, painter, widget);
+    case CE_ShapedFrame:
+        return drawShapedFrame(option, painter, widget);
+    default:
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                      QPainter* painter, const QWidget* widget) const
+{
+    switch (control) {
+    case CC_GroupBox:
+        return drawGroupBox(option, painter, widget);
+    default:
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawByBase(StyleElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    switch (element.kind()) {
+    case ElementKind::Primitive:
+        return QProxyStyle::drawPrimitive(PrimitiveElement(element.value()), option, painter,
+                                          widget);
+    case ElementKind::Control:
+        return QProxyStyle::drawControl(ControlElement(element.value()), option, painter, widget);
+    case ElementKind::Complex:
+        return QProxyStyle::drawComplexControl(
+            ComplexControl(element.value()), qstyleoption_cast<const QStyleOptionComplex*>(option),
+            painter, widget);
+    }
+}
+
+const Finding& ProgramStyle::drawOutlined(Part part, const QStyleOption& option, QPainter* painter,
+                                          const QWidget* widget) const
+{
+    const PartRule& rule = ruleOf(part);
+    trials_.draw(rule.element, option, painter, widget);
+    const Finding& finding = trials_.read(rule.element, rule.contrast, option, painter->font(),
+                                          widget);
+    if (!finding.shows)
+        drawOutline(option, finding, painter, rule.shape);
+    return finding;
+}
+
+void ProgramStyle::drawOutline(const QStyleOption& option, const Finding& finding,
+                               QPainter* painter, OutlineShape shape) const
 {
     // A side without a mark of its own takes the opposite side's place.
     std::array<int, 4> insets = finding.insets;
@@ -134,12 +157,12 @@ void ProgramStyle::outline(const QStyleOption& option, const Finding& finding, Q
     const auto [left, top, right, bottom] = insets;
     const QRect rect = option.rect.adjusted(left, top, -right, -bottom);
     painter->save();
-    painter->setPen(QPen(QColor::fromRgb(finding.outlineColour), 1));
+    painter->setPen(QPen(QColor::fromRgb(finding.outlineColour), kOutlineWidth));
     painter->setBrush(Qt::NoBrush);
-    if (shape == Shape::Circle) {
+    if (shape == OutlineShape::Circle) {
         // A circle's line is smoothed into its neighbours, which takes some
         // of its contrast: it starts from as much as text has.
-        painter->setPen(QPen(boundaryColour(option.palette, kTextContrast), 1));
+        painter->setPen(QPen(circleOutlineColour(option.palette), kOutlineWidth));
         painter->setRenderHint(QPainter::Antialiasing);
         painter->drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     } else {
@@ -148,181 +171,112 @@ void ProgramStyle::outline(const QStyleOption& option, const Finding& finding, Q
     painter->restore();
 }
 
-const Finding& ProgramStyle::drawShowingAtLeast(ElementKind kind, int element, Wanted wanted,
-                                                const QStyleOption& option, QPainter* painter,
-                                                const BaseStyleTrials::Draw& drawBase) const
+void ProgramStyle::drawRingOf(const QWidget* control, QPainter* painter, QPoint offset) const
 {
-    {
-        const InsideElement inside(insideOutlinedElement_);
-        drawBase(option, painter);
-    }
-    const Finding& finding = trials_.readBaseDrawing(
-        kind, element, wanted.contrast, option, painter->font(),
-        [&](const QStyleOption& atRest, QPainter* offscreen) {
-            const InsideElement inside(insideOutlinedElement_);
-            drawBase(atRest, offscreen);
-        });
-    if (!finding.shows)
-        outline(option, finding, painter, wanted.shape);
-    return finding;
-}
-
-QColor ProgramStyle::focusColourOver(const Finding& atRest, const QPalette& palette,
-                                     QPalette::ColorRole ground) const
-{
-    // What the control shows at rest: the base style's drawing, the
-    // program's outline over it where it has one, the ground.
-    std::vector<QRgb> replaced = atRest.edgeColours;
-    if (!atRest.shows)
-        replaced.push_back(atRest.outlineColour);
-    replaced.push_back(palette.color(QPalette::Window).rgb());
-    replaced.push_back(palette.color(ground).rgb());
-    return focusColour(palette, replaced);
-}
-
-void ProgramStyle::drawControlsFocusRing(QPainter* painter, const QWidget* control, QRect around,
-                                         const QColor& colour) const
-{
-    drawFocusRing(painter, around, colour);
-    lastRing_ = {control, around, colour};
-}
-
-void ProgramStyle::drawFocusRing(QPainter* painter, QRect around, const QColor& colour) const
-{
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    QRegion ring(around);
-    ring -= around.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
-    painter->setClipRegion(ring, Qt::IntersectClip);
-    painter->drawRect(around);
-    painter->restore();
-}
-
-QStyleOptionFrame ProgramStyle::frameOptionOf(const QAbstractScrollArea& area)
-{
-    // As QFrame gives its own frame to the style.
-    QStyleOptionFrame option;
-    option.initFrom(&area);
-    option.rect = area.frameRect();
-    option.frameShape = area.frameShape();
-    option.lineWidth = area.lineWidth();
-    option.midLineWidth = area.midLineWidth();
-    if (area.frameShadow() == QFrame::Sunken)
-        option.state |= State_Sunken;
-    else if (area.frameShadow() == QFrame::Raised)
-        option.state |= State_Raised;
-    return option;
-}
-
-const Finding& ProgramStyle::readFrame(const QStyleOption& option, QPainter* painter,
-                                       const QWidget* widget) const
-{
-    return trials_.readBaseDrawing(ElementKind::Control, CE_ShapedFrame, kBoundaryContrast, option,
-                                   painter->font(), [&](const QStyleOption& o, QPainter* p) {
-                                       const InsideElement inside(insideOutlinedElement_);
-                                       baseStyle()->drawControl(CE_ShapedFrame, &o, p, widget);
-                                   });
-}
-
-void ProgramStyle::drawPushButtonFocus(const QStyleOption& option, QPainter* painter,
-                                       const QWidget* widget) const
-{
-    const Finding& atRest = trials_.readBaseDrawing(
-        ElementKind::Control, CE_PushButton, kBoundaryContrast, option, painter->font(),
-        [&](const QStyleOption& o, QPainter* p) {
-            const InsideElement inside(insideOutlinedElement_);
-            baseStyle()->drawControl(CE_PushButton, &o, p, widget);
-        });
-    drawControlsFocusRing(painter, widget, option.rect,
-                          focusColourOver(atRest, option.palette, QPalette::Button));
-}
-
-QRect ProgramStyle::choiceItemMark(const QRadioButton& item) const
-{
-    QStyleOptionButton option;
-    option.initFrom(&item);
-    option.text = item.text();
-    option.rect = item.rect();
-    const QRect circle = subElementRect(SE_RadioButtonIndicator, &option, &item);
-    const QRect contents = subElementRect(SE_RadioButtonContents, &option, &item);
-    const QRect text = option.fontMetrics.boundingRect(
-        contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, item.text());
-    return (circle | text)
-        .adjusted(-kChoiceRingGap - kFocusRingWidth, -kChoiceRingGap - kFocusRingWidth,
-                  kChoiceRingGap + kFocusRingWidth, kChoiceRingGap + kFocusRingWidth);
-}
-
-void ProgramStyle::drawChoiceItemFocus(const QStyleOptionComplex& box, QPainter* painter,
-                                       const QWidget* widget) const
-{
-    const auto* item = qobject_cast<const QRadioButton*>(QApplication::focusWidget());
-    if (!widget || !item || !widget->isAncestorOf(item) || !item->isVisible())
+    if (!control)
         return;
-    const QRect ring = choiceItemMark(*item).translated(item->mapTo(widget, QPoint(0, 0)));
-    painter->save();
-    // Within the group's frame, never across it.
-    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget),
-                         Qt::IntersectClip);
-    const std::vector<QRgb> ground{box.palette.color(QPalette::Window).rgb()};
-    drawFocusRing(painter, ring, focusColour(box.palette, ground));
-    painter->restore();
+    if (const std::optional<FocusRing> ring = rings_.ringOf(*control))
+        drawFocusRing(painter, *ring, offset);
 }
 
-void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                 QPainter* painter, const QWidget* widget) const
+// Choice circles, check boxes, frames of edit boxes, menus and the bevels of
+// push buttons.
+void ProgramStyle::drawOutlinedPrimitive(Part part, const QStyleOption* option, QPainter* painter,
+                                         const QWidget* widget) const
 {
-    // What takes input must stand out by 3:1; menus and buttons must show.
-    Wanted wanted{kBoundaryContrast, Shape::Rectangle};
-    switch (element) {
-    case PE_IndicatorRadioButton:
-        wanted.shape = Shape::Circle;
-        break;
-    case PE_IndicatorCheckBox:
-    case PE_PanelLineEdit:
-    case PE_FrameLineEdit:
-        break;
-    case PE_Frame:
-    case PE_FrameMenu:
-    case PE_PanelMenu:
-    case PE_PanelButtonCommand:
-        wanted.contrast = kVisibleContrast;
-        break;
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    if (insideOutlinedElement_ > 0 || !option) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
-    const Finding& atRest = drawShowingAtLeast(ElementKind::Primitive, element, wanted, *option,
-                                               painter, [&](const QStyleOption& o, QPainter* p) {
-                                                   baseStyle()->drawPrimitive(element, &o, p,
-                                                                              widget);
-                                               });
-    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)
+    if (trials_.drawingElement() || !option)
+        return drawByBase(ruleOf(part).element, option, painter, widget);
+    drawOutlined(part, *option, painter, widget);
+}
+
+// An edit box: its ring goes over its panel.
+void ProgramStyle::drawLineEditPanel(const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const
+{
+    drawOutlinedPrimitive(Part::EditPanel, option, painter, widget);
+    if (!trials_.drawingElement() && option && (option->state & State_HasFocus)
         && qobject_cast<const QLineEdit*>(widget))
-        drawControlsFocusRing(painter, widget, option->rect,
-                              focusColourOver(atRest, option->palette, QPalette::Base));
+        drawRingOf(widget, painter);
+}
+
+// Panels and the frames of text and list boxes.
+void ProgramStyle::drawShapedFrame(const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (trials_.drawingElement() || !framesSomething(option))
+        return QProxyStyle::drawControl(CE_ShapedFrame, option, painter, widget);
+    // A text or list box takes input; a panel only groups.
+    const bool box = qobject_cast<const QAbstractScrollArea*>(widget);
+    drawOutlined(box ? Part::BoxFrame : Part::PanelFrame, *option, painter, widget);
+    // The frame's share of a text or list box's focus ring (the viewport
+    // draws the rest, see FocusRingPainter).
+    if (box && (option->state & State_HasFocus))
+        drawRingOf(widget, painter);
+}
+
+void ProgramStyle::drawPushButton(const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    QProxyStyle::drawControl(CE_PushButton, option, painter, widget);
+    if (option && !trials_.drawingElement() && (option->state & State_HasFocus))
+        drawRingOf(widget, painter);
+}
+
+// A choice item's focus is drawn by its group, round its circle and caption
+// (a mark of the base style's own might go round its whole row).
+void ProgramStyle::drawChoiceItem(const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (!button || !(option->state & State_HasFocus) || !widget || !groupOf(*widget))
+        return QProxyStyle::drawControl(CE_RadioButton, option, painter, widget);
+    QStyleOptionButton unfocused(*button);
+    unfocused.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+    QProxyStyle::drawControl(CE_RadioButton, &unfocused, painter, widget);
+}
+
+// A list's row: the current one while the list has the focus, else in
+// colours that keep it readable where the base style's would not.
+void ProgramStyle::drawListRow(const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const
+{
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (item
+        && (drawsCurrentListRow(*item, painter, widget)
+            || drawsReadableListRow(*item, painter, widget)))
+        return;
+    QProxyStyle::drawControl(CE_ItemViewItem, option, painter, widget);
+}
+
+// The current row of a list with the focus: a fill under its text in place
+// of the base style's focus frame, which in a row of 13 pixels would run
+// over the text or its neighbours'. A chosen row shows by its own fill.
+bool ProgramStyle::drawsCurrentListRow(const QStyleOptionViewItem& item, QPainter* painter,
+                                       const QWidget* widget) const
+{
+    if (!(item.state & State_HasFocus) || (item.state & State_Selected))
+        return false;
+    QStyleOptionViewItem current(item);
+    current.state &= ~State_HasFocus;
+    painter->fillRect(item.rect, currentRowFill(item.palette));
+    drawControl(CE_ItemViewItem, &current, painter, widget);
+    return true;
 }
 
 // A list's rows are drawn in the palette's inactive colours whenever the
 // list has not the focus; some styles' inactive text is too pale to read.
 // Draws the row in the active text colour where that is so, and says whether
 // it did.
-bool ProgramStyle::drawsReadableListRow(const QStyleOption& option, QPainter* painter,
+bool ProgramStyle::drawsReadableListRow(const QStyleOptionViewItem& item, QPainter* painter,
                                         const QWidget* widget) const
 {
-    const QPalette& p = option.palette;
+    const QPalette& p = item.palette;
     const QColor active = p.color(QPalette::Active, QPalette::Text);
     const QColor ground = p.color(QPalette::Inactive, QPalette::Base);
-    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(&option);
-    if (!item || contrastRatio(p.color(QPalette::Inactive, QPalette::Text), ground) >= kTextContrast
+    if (contrastRatio(p.color(QPalette::Inactive, QPalette::Text), ground) >= kTextContrast
         || contrastRatio(active, ground) < kTextContrast)
         return false;
-    QStyleOptionViewItem readable(*item);
+    QStyleOptionViewItem readable(item);
     readable.palette.setColor(QPalette::Inactive, QPalette::Text, active);
     QProxyStyle::drawControl(CE_ItemViewItem, &readable, painter, widget);
     return true;
@@ -338,139 +292,100 @@ void ProgramStyle::drawFocusFrame(const QStyleOption* option, QPainter* painter,
 {
     const auto* frame = qobject_cast<const QFocusFrame*>(widget);
     const QWidget* control = frame ? frame->widget() : nullptr;
-    if (control && qobject_cast<const QRadioButton*>(control) && findFocusGroup(*control))
+    if (control && qobject_cast<const QRadioButton*>(control) && groupOf(*control))
         return;
     QProxyStyle::drawControl(CE_FocusFrame, option, painter, widget);
-    if (!control || !option || lastRing_.control != control || !control->hasFocus())
+    if (!control || !option || !control->hasFocus())
         return;
     // The control lies in its focus frame by the frame's margins.
-    const QPoint at(pixelMetric(PM_FocusFrameHMargin, option, widget),
-                    pixelMetric(PM_FocusFrameVMargin, option, widget));
-    drawFocusRing(painter, lastRing_.around.translated(at), lastRing_.colour);
+    drawRingOf(control, painter,
+               QPoint(pixelMetric(PM_FocusFrameHMargin, option, widget),
+                      pixelMetric(PM_FocusFrameVMargin, option, widget)));
 }
 
-// The current row of a list with the focus: a fill under its text in place
-// of the base style's focus frame, which in a row of 13 pixels would run
-// over the text or its neighbours'. A chosen row shows by its own fill.
-bool ProgramStyle::drawsCurrentListRow(const QStyleOption& option, QPainter* painter,
-                                       const QWidget* widget) const
+// A group: the base style's drawing, an outline of its frame where that does
+// not show, and the ring of its choice item with the focus.
+void ProgramStyle::drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,
+                                const QWidget* widget) const
 {
-    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(&option);
-    if (!item || !(option.state & State_HasFocus) || (option.state & State_Selected))
-        return false;
-    QStyleOptionViewItem current(*item);
-    current.state &= ~State_HasFocus;
-    painter->fillRect(option.rect, currentRowColour(option.palette));
-    drawControl(CE_ItemViewItem, &current, painter, widget);
-    return true;
-}
-
-void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option,
-                               QPainter* painter, const QWidget* widget) const
-{
-    if (element == CE_FocusFrame) {
-        drawFocusFrame(option, painter, widget);
-        return;
-    }
-    if (element == CE_ItemViewItem && option && drawsCurrentListRow(*option, painter, widget))
-        return;
-    if (element == CE_ItemViewItem && option && drawsReadableListRow(*option, painter, widget))
-        return;
-    if (element == CE_PushButton && option && insideOutlinedElement_ == 0
-        && (option->state & State_HasFocus)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        drawPushButtonFocus(*option, painter, widget);
-        return;
-    }
-    // A choice item's focus is drawn by its group, round its circle and
-    // caption (a mark of the base style's own might go round its whole row).
-    if (element == CE_RadioButton && option && (option->state & State_HasFocus) && widget
-        && findFocusGroup(*widget)) {
-        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            QStyleOptionButton unfocused(*button);
-            unfocused.state &= ~(State_HasFocus | State_KeyboardFocusChange);
-            QProxyStyle::drawControl(element, &unfocused, painter, widget);
-            return;
-        }
-    }
-    // Panels and the frames of text and list boxes.
-    if (element != CE_ShapedFrame || insideOutlinedElement_ > 0 || !framesSomething(option)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    // A text or list box takes input; a panel only groups.
-    const Wanted wanted{qobject_cast<const QAbstractScrollArea*>(widget) ? kBoundaryContrast
-                                                                         : kVisibleContrast,
-                        Shape::Rectangle};
-    const Finding& atRest = drawShowingAtLeast(ElementKind::Control, element, wanted, *option,
-                                               painter, [&](const QStyleOption& o, QPainter* p) {
-                                                   baseStyle()->drawControl(element, &o, p, widget);
-                                               });
-    // The frame's share of a text or list box's focus ring (the viewport
-    // draws the rest, see eventFilter).
-    if ((option->state & State_HasFocus) && qobject_cast<const QAbstractScrollArea*>(widget))
-        drawControlsFocusRing(painter, widget, option->rect,
-                              focusColourOver(atRest, option->palette, QPalette::Base));
-}
-
-void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                      QPainter* painter, const QWidget* widget) const
-{
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control != CC_GroupBox || insideOutlinedElement_ > 0 || !option
-        || !(option->subControls & SC_GroupBoxFrame))
+    QProxyStyle::drawComplexControl(CC_GroupBox, option, painter, widget);
+    if (trials_.drawingElement() || !option || !(option->subControls & SC_GroupBoxFrame))
         return;
     if (const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option))
-        drawWithOutlinedGroupFrame(*box, painter, widget);
-    drawChoiceItemFocus(*option, painter, widget);
+        drawGroupFrameOutline(*box, painter, widget);
+    drawChoiceItemRing(*option, painter, widget);
 }
 
 // The outline of a group's frame, over the base style's drawing of it, where
-// that does not show.
-void ProgramStyle::drawWithOutlinedGroupFrame(const QStyleOptionGroupBox& box, QPainter* painter,
-                                              const QWidget* widget) const
+// that does not show. It runs over the base style's own frame, broken where
+// the title (and its check box) stand.
+void ProgramStyle::drawGroupFrameOutline(const QStyleOptionGroupBox& box, QPainter* painter,
+                                         const QWidget* widget) const
 {
     // Whether the frame shows is tried without the title: a text in the
     // trial would load a font of its own, a cost at start-up. Where the
     // frame must be outlined, a second trial with a title finds its place.
-    auto tryGroup = [&](const QStyleOptionGroupBox& drawn) -> const Finding& {
-        return trials_.readBaseDrawing(
-            ElementKind::Complex, CC_GroupBox, kVisibleContrast, drawn, painter->font(),
-            [&](const QStyleOption& o, QPainter* p) {
-                const InsideElement inside(insideOutlinedElement_);
-                baseStyle()->drawComplexControl(
-                    CC_GroupBox, qstyleoption_cast<const QStyleOptionComplex*>(&o), p, widget);
-            });
-    };
+    const PartRule& rule = ruleOf(Part::GroupFrame);
     QStyleOptionGroupBox untitled(box);
     untitled.text.clear();
-    const Finding& finding = tryGroup(untitled);
-    if (!finding.shows)
-        outlineGroupBox(box, box.text.isEmpty() ? finding : tryGroup(box), painter, widget);
-}
-
-// A group's outline runs over the base style's own frame, broken where the
-// title (and its check box) stand.
-void ProgramStyle::outlineGroupBox(const QStyleOptionComplex& option, const Finding& finding,
-                                   QPainter* painter, const QWidget* widget) const
-{
-    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(&option);
-    QRegion clip(option.rect);
-    Finding placed = finding;
-    if (box && !box->text.isEmpty()) {
-        const QRect title = subControlRect(CC_GroupBox, &option, SC_GroupBoxLabel, widget);
-        clip -= title.adjusted(-2, 0, 2, 0);
+    const Finding& finding = trials_.read(rule.element, rule.contrast, untitled, painter->font(),
+                                          widget);
+    if (finding.shows)
+        return;
+    Finding placed = box.text.isEmpty()
+                         ? finding
+                         : trials_.read(rule.element, rule.contrast, box, painter->font(), widget);
+    QRegion clip(box.rect);
+    if (!box.text.isEmpty()) {
+        const QRect title = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
+        clip -= title.adjusted(-kTitleGap, 0, kTitleGap, 0);
         // Where the base style leaves no trace of its frame, the top edge
         // runs through the middle of the title.
         if (placed.insets[1] < 0)
-            placed.insets[1] = title.center().y() - option.rect.top();
+            placed.insets[1] = title.center().y() - box.rect.top();
     }
-    if (box && (box->subControls & SC_GroupBoxCheckBox))
-        clip -= subControlRect(CC_GroupBox, &option, SC_GroupBoxCheckBox, widget);
+    if (box.subControls & SC_GroupBoxCheckBox)
+        clip -= subControlRect(CC_GroupBox, &box, SC_GroupBoxCheckBox, widget);
     painter->save();
     painter->setClipRegion(clip, Qt::IntersectClip);
-    outline(option, placed, painter, Shape::Rectangle);
+    drawOutline(box, placed, painter, rule.shape);
     painter->restore();
+}
+
+// The ring of the group's choice item with the focus, within the group's
+// frame, never across it.
+void ProgramStyle::drawChoiceItemRing(const QStyleOptionComplex& box, QPainter* painter,
+                                      const QWidget* widget) const
+{
+    const auto* item = qobject_cast<const QRadioButton*>(QApplication::focusWidget());
+    if (!widget || !item || !widget->isAncestorOf(item) || !item->isVisible())
+        return;
+    painter->save();
+    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget),
+                         Qt::IntersectClip);
+    drawRingOf(item, painter, item->mapTo(widget, QPoint(0, 0)));
+    painter->restore();
+}
+
+QColor ProgramStyle::circleOutlineColour(const QPalette& palette) const
+{
+    const std::pair key{palette.color(QPalette::Window).rgb(),
+                        palette.color(QPalette::WindowText).rgb()};
+    auto known = circleOutlines_.find(key);
+    if (known == circleOutlines_.end())
+        known = circleOutlines_.emplace(key, boundaryColour(palette, kTextContrast).rgb()).first;
+    return QColor::fromRgb(known->second);
+}
+
+QColor ProgramStyle::currentRowFill(const QPalette& palette) const
+{
+    const std::array<QRgb, 4> key{
+        palette.color(QPalette::Base).rgb(), palette.color(QPalette::Text).rgb(),
+        palette.color(QPalette::Highlight).rgb(), palette.color(QPalette::WindowText).rgb()};
+    auto known = currentRowFills_.find(key);
+    if (known == currentRowFills_.end())
+        known = currentRowFills_.emplace(key, currentRowColour(palette).rgb()).first;
+    return QColor::fromRgb(known->second);
 }
 
 QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option,
@@ -498,11 +413,11 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
         const QRect contents = QProxyStyle::subElementRect(
             element == SE_RadioButtonFocusRect ? SE_RadioButtonContents : SE_CheckBoxContents,
             option, widget);
-        const QRect text = option->fontMetrics.boundingRect(
-            contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text);
+        const QRect text = captionRect(option->fontMetrics, contents, button->text);
         // A style whose focus mark does not reach the text (one round the
         // circle alone, say) still gets a mark: round the text.
-        const QRect aroundText = text.adjusted(-2, -1, 2, 1);
+        const QRect aroundText = text.adjusted(-kCaptionFocusMarginX, -kCaptionFocusMarginY,
+                                               kCaptionFocusMarginX, kCaptionFocusMarginY);
         const QRect within = given & aroundText;
         return within.isEmpty() ? aroundText : within;
     }
@@ -520,7 +435,7 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     if (metric != PM_DefaultFrameWidth || given > 0)
         return given;
     const auto* box = qobject_cast<const QAbstractScrollArea*>(widget);
-    return box && box->frameShape() == QFrame::StyledPanel ? 1 : given;
+    return box && box->frameShape() == QFrame::StyledPanel ? kFlatBoxFrameWidth : given;
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -528,18 +443,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 {
     if (icon != SP_ToolBarHorizontalExtensionButton)
         return QProxyStyle::standardIcon(icon, option, widget);
-    const Qt::LayoutDirection direction = widget ? widget->layoutDirection()
-                                                 : QApplication::layoutDirection();
-    return QIcon(new ExtensionIconEngine(widget, direction));
-}
-
-const QGroupBox* ProgramStyle::findFocusGroup(const QWidget& item)
-{
-    for (const QWidget* w = item.parentWidget(); w; w = w->parentWidget()) {
-        if (const auto* group = qobject_cast<const QGroupBox*>(w))
-            return group;
-    }
-    return nullptr;
+    return menuBarExtensionIcon(widget);
 }
 
 void ProgramStyle::polish(QWidget* widget)
@@ -547,68 +451,13 @@ void ProgramStyle::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     // A text or list box's focus ring runs on over its viewport; a choice
     // item's round it is drawn by its group, which must repaint it.
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
-        area->installEventFilter(this);
-        if (area->viewport())
-            area->viewport()->installEventFilter(this);
-    } else if (qobject_cast<QRadioButton*>(widget)) {
-        widget->installEventFilter(this);
-    }
+    ringPainter_.watch(widget);
 }
 
 void ProgramStyle::unpolish(QWidget* widget)
 {
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
-        area->removeEventFilter(this);
-        if (area->viewport())
-            area->viewport()->removeEventFilter(this);
-    } else if (qobject_cast<QRadioButton*>(widget)) {
-        widget->removeEventFilter(this);
-    }
+    ringPainter_.forget(widget);
     QProxyStyle::unpolish(widget);
-}
-
-bool ProgramStyle::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget)
-        return QProxyStyle::eventFilter(watched, event);
-    const bool focusChange = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
-    if (focusChange && qobject_cast<QRadioButton*>(widget)) {
-        if (QWidget* parent = widget->parentWidget())
-            parent->update(
-                choiceItemMark(*static_cast<QRadioButton*>(widget)).translated(widget->pos()));
-        return false;
-    }
-    // A text box repaints only its text on taking the focus; the ring runs
-    // over its frame as well.
-    if (focusChange && qobject_cast<QAbstractScrollArea*>(widget)) {
-        // This style's filter first on the viewport, before the one that
-        // hands its paint to the box (a box may have set that one up again
-        // after the style was applied).
-        if (QWidget* viewport = static_cast<QAbstractScrollArea*>(widget)->viewport()) {
-            viewport->removeEventFilter(this);
-            viewport->installEventFilter(this);
-            viewport->update();
-        }
-        widget->update();
-        return false;
-    }
-    auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
-                                        : nullptr;
-    if (event->type() != QEvent::Paint || paintingViewport_ || !area || area->viewport() != widget
-        || !area->hasFocus())
-        return QProxyStyle::eventFilter(watched, event);
-    // The viewport paints itself first; the ring goes over its edge.
-    paintingViewport_ = true;
-    QCoreApplication::sendEvent(widget, event);
-    paintingViewport_ = false;
-    QPainter painter(widget);
-    const QStyleOptionFrame frame = frameOptionOf(*area);
-    const Finding& atRest = readFrame(frame, &painter, area);
-    drawFocusRing(&painter, frame.rect.translated(-widget->pos()),
-                  focusColourOver(atRest, frame.palette, QPalette::Base));
-    return true;
 }
 
 void useProgramStyle() { QApplication::setStyle(new ProgramStyle(QApplication::style()->name())); }

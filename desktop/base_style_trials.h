@@ -1,7 +1,7 @@
 #pragma once
 
-// How far colours stand apart, and how far a base style's drawing of an
-// element stands out from the window it is drawn on.
+// How far a base style's drawing of an element stands out from the window
+// it is drawn on, tried offscreen once per element and palette.
 //
 // How the check works: an element (an edit box's frame, a choice circle, a
 // group's frame...) is drawn by the base style into an offscreen image filled
@@ -26,11 +26,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleOption>
 
 #include <array>
 #include <compare>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -38,47 +38,6 @@ class QImage;
 class QPainter;
 
 namespace desktop {
-
-// How far apart two colours stand, as the ratio of their relative luminances
-// (1 for the same, 21 for black and white), as the accessibility guidelines
-// (WCAG 2.1) count contrast.
-double contrastRatio(QColor a, QColor b);
-
-// The lightest blend of the palette's window and window-text colours that
-// stands out from the window colour by `wanted` (the window-text colour where
-// none does).
-QColor boundaryColour(const QPalette& palette, double wanted);
-
-// The colour of a focus indicator: the palette's highlight colour where that
-// stands out by 3:1 from every colour it covers or borders (`replaced`), else
-// that colour blended toward the window-text colour by the least amount that
-// does (the window-text colour where none does).
-QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced);
-
-// The fill of a list's current row while the list has the focus: the list's
-// ground blended toward the focus colour on that ground by the most that
-// keeps the row's text at 4.5:1 from it (the ground where no blend does).
-QColor currentRowColour(const QPalette& palette);
-
-// A colour for a line of the program's own that must show on the palette's
-// window colour: the palette's dark shade where that stands out, its
-// window-text colour otherwise.
-QColor visibleLineColour(const QPalette& palette);
-
-// Below this contrast with the window colour a line of one pixel does not
-// show: Fusion's faintest mark on its own light palette, the group frame,
-// stands at 1.34; its outlines on a black window at 1.0 to 1.26.
-inline constexpr double kVisibleContrast = 1.3;
-// A frame that shows must show on every side, if only as a bevel's light
-// edge (Fusion's raised panel on its light palette: 1.13).
-inline constexpr double kVisibleSide = 1.1;
-// The boundary, what identifies a control that takes input, stands out from
-// its ground by 3:1 (text by 4.5); from the window colour by a little more,
-// as a group box may lay a shade of its own under its items.
-inline constexpr double kBoundaryContrast = 3.3;
-inline constexpr double kTextContrast = 4.5;
-// A focus indicator against the look it replaces and against its ground.
-inline constexpr double kIndicatorContrast = 3.0;
 
 // How a drawing stands out from its ground at its four sides (left, top,
 // right, bottom).
@@ -96,8 +55,33 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest);
 // The strongest contrast of any pixel of `image` with `ground`.
 double strongestContrast(const QImage& image, QColor ground);
 
-// Which of the base style's drawing functions draws the element.
+// Which of a style's drawing functions draws an element.
 enum class ElementKind { Primitive, Control, Complex };
+
+// An element a style draws: a primitive, a control or a complex control.
+class StyleElement {
+public:
+    constexpr StyleElement(QStyle::PrimitiveElement element)
+        : kind_(ElementKind::Primitive), value_(element)
+    {
+    }
+    constexpr StyleElement(QStyle::ControlElement element)
+        : kind_(ElementKind::Control), value_(element)
+    {
+    }
+    constexpr StyleElement(QStyle::ComplexControl control)
+        : kind_(ElementKind::Complex), value_(control)
+    {
+    }
+
+    constexpr ElementKind kind() const { return kind_; }
+    constexpr int value() const { return value_; }
+    constexpr auto operator<=>(const StyleElement&) const = default;
+
+private:
+    ElementKind kind_;
+    int value_;
+};
 
 // What a trial found: whether the base style's drawing shows enough on
 // every side, how far in from each side (left, top, right, bottom) its
@@ -111,25 +95,30 @@ struct Finding {
     std::vector<QRgb> edgeColours;
 };
 
-// The trials of one style's drawing, each run once and kept.
+// The drawing of one base style: on screen, and in trials run once each and
+// kept.
 class BaseStyleTrials {
 public:
-    // Draws the element with the option given (a copy of it, at rest) into
-    // the painter given.
-    using Draw = std::function<void(const QStyleOption&, QPainter*)>;
+    explicit BaseStyleTrials(const QStyle* base) : base_(base) {}
 
-    // How the base style's drawing of `element` (of `kind`), drawn by
-    // `draw` like `option` but at rest, stands out from the window colour:
-    // by `wanted` on each side (a boundary, wanted at kBoundaryContrast or
-    // more), or showing at all on each side and by `wanted` somewhere (any
-    // other frame). Text in the drawing takes `font`.
-    const Finding& readBaseDrawing(ElementKind kind, int element, double wanted,
-                                   const QStyleOption& option, const QFont& font, const Draw& draw);
+    // Draws `element` by the base style. While it does, drawingElement() is
+    // true: what the base style draws through the program's style then is
+    // part of this element.
+    void draw(StyleElement element, const QStyleOption& option, QPainter* painter,
+              const QWidget* widget);
+    bool drawingElement() const { return depth_ > 0; }
+
+    // How the base style's drawing of `element`, drawn like `option` but at
+    // rest, stands out from the window colour: by `wanted` on each side (a
+    // boundary, wanted at kBoundaryContrast or more), or showing at all on
+    // each side and by `wanted` somewhere (any other frame). Text in the
+    // drawing takes `font`.
+    const Finding& read(StyleElement element, double wanted, const QStyleOption& option,
+                        const QFont& font, const QWidget* widget);
 
 private:
     struct Key {
-        ElementKind kind;
-        int element;
+        StyleElement element;
         bool enabled;
         int frameShape;  // a frame's (QFrame::Shape), -1 for anything else
         int frameRelief; // a frame's sunken or raised state bits, 0 otherwise
@@ -141,6 +130,10 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
+    const QStyle* base_;
+    // Above zero while the base style draws an element (on screen or in a
+    // trial).
+    int depth_ = 0;
     std::map<Key, Finding> findings_;
 };
 

@@ -1,25 +1,18 @@
-#include "desktop/contrast_check.h"
+#include "desktop/base_style_trials.h"
+
+#include "desktop/colours.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QStyle>
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace desktop {
 
 namespace {
-
-double relativeLuminance(QColor c)
-{
-    auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
 
 // Where a side's drawing starts: the first pixel that shows at all.
 constexpr double kFirstMark = kVisibleSide;
@@ -102,80 +95,38 @@ std::vector<QRgb> edgeColours(const QImage& image, int depth, size_t most)
 // Pixels from the edge in which a focus indicator is drawn.
 constexpr int kIndicatorDepth = 3;
 
-// `from` moved toward `to` by the share `t` (0 to 1) of the way.
-QColor blended(QColor from, QColor to, double t)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
-}
+// Counts, while it lives, as being inside the base style's drawing of an
+// element.
+class Depth {
+public:
+    explicit Depth(int& depth) : depth_(depth) { ++depth_; }
+    ~Depth() { --depth_; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
 
-// The steps a blend is tried in.
-constexpr int kBlendSteps = 64;
+private:
+    int& depth_;
+};
 
 } // namespace
 
-double contrastRatio(QColor a, QColor b)
+void BaseStyleTrials::draw(StyleElement element, const QStyleOption& option, QPainter* painter,
+                           const QWidget* widget)
 {
-    double la = relativeLuminance(a);
-    double lb = relativeLuminance(b);
-    if (la < lb)
-        std::swap(la, lb);
-    return (la + 0.05) / (lb + 0.05);
-}
-
-QColor boundaryColour(const QPalette& palette, double wanted)
-{
-    const QColor ground = palette.color(QPalette::Window);
-    const QColor text = palette.color(QPalette::WindowText);
-    // A little above the mark, so that the blend's rounding to whole
-    // channel values cannot fall under it.
-    for (int i = 1; i < kBlendSteps; ++i) {
-        const QColor blend = blended(ground, text, double(i) / kBlendSteps);
-        if (contrastRatio(blend, ground) >= wanted + 0.05)
-            return blend;
+    const Depth inside(depth_);
+    switch (element.kind()) {
+    case ElementKind::Primitive:
+        base_->drawPrimitive(QStyle::PrimitiveElement(element.value()), &option, painter, widget);
+        break;
+    case ElementKind::Control:
+        base_->drawControl(QStyle::ControlElement(element.value()), &option, painter, widget);
+        break;
+    case ElementKind::Complex:
+        base_->drawComplexControl(QStyle::ComplexControl(element.value()),
+                                  qstyleoption_cast<const QStyleOptionComplex*>(&option), painter,
+                                  widget);
+        break;
     }
-    return text;
-}
-
-QColor focusColour(const QPalette& palette, const std::vector<QRgb>& replaced)
-{
-    const QColor from = palette.color(QPalette::Highlight);
-    const QColor to = palette.color(QPalette::WindowText);
-    auto standsOut = [&](QColor c) {
-        return std::all_of(replaced.begin(), replaced.end(), [&](QRgb r) {
-            // As with the boundary, a little above the mark for the rounding.
-            return contrastRatio(c, QColor::fromRgb(r)) >= kIndicatorContrast + 0.05;
-        });
-    };
-    for (int i = 0; i < kBlendSteps; ++i) {
-        const QColor blend = blended(from, to, double(i) / kBlendSteps);
-        if (standsOut(blend))
-            return blend;
-    }
-    return to;
-}
-
-QColor currentRowColour(const QPalette& palette)
-{
-    const QColor ground = palette.color(QPalette::Base);
-    const QColor text = palette.color(QPalette::Text);
-    const QColor mark = focusColour(palette, {ground.rgb()});
-    for (int i = kBlendSteps; i > 0; --i) {
-        const QColor blend = blended(ground, mark, double(i) / kBlendSteps);
-        // As with the boundary, a little above the mark for the rounding.
-        if (contrastRatio(blend, text) >= kTextContrast + 0.05)
-            return blend;
-    }
-    return ground;
-}
-
-QColor visibleLineColour(const QPalette& palette)
-{
-    const QColor dark = palette.color(QPalette::Dark);
-    return contrastRatio(dark, palette.color(QPalette::Window)) >= kVisibleContrast
-               ? dark
-               : palette.color(QPalette::WindowText);
 }
 
 double strongestContrast(const QImage& image, QColor ground)
@@ -225,9 +176,9 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest)
     return {weakest, insets};
 }
 
-const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, double wanted,
-                                                const QStyleOption& option, const QFont& font,
-                                                const Draw& draw)
+const Finding& BaseStyleTrials::read(StyleElement element, double wanted,
+                                     const QStyleOption& option, const QFont& font,
+                                     const QWidget* widget)
 {
     const QPalette& p = option.palette;
     // A group's frame stands where its title leaves room; a frame is drawn
@@ -237,8 +188,7 @@ const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, d
     const int titleHeight = box && !box->text.isEmpty() ? option.fontMetrics.height() : 0;
     const QSize size(std::clamp(option.rect.width(), 1, kLargestTrial),
                      std::clamp(option.rect.height(), 1, kLargestTrial + titleHeight));
-    const Key key{kind,
-                  element,
+    const Key key{element,
                   (option.state & QStyle::State_Enabled) != 0,
                   frame ? int(frame->frameShape) : -1,
                   frame ? int(option.state & (QStyle::State_Sunken | QStyle::State_Raised)) : 0,
@@ -261,7 +211,7 @@ const Finding& BaseStyleTrials::readBaseDrawing(ElementKind kind, int element, d
         QPainter painter(&image);
         painter.setFont(font);
         drawAtRest(option, image.rect(),
-                   [&](const QStyleOption& atRest) { draw(atRest, &painter); });
+                   [&](const QStyleOption& atRest) { draw(element, atRest, &painter, widget); });
     }
     const SideScan sides = scanSides(image, ground, box ? size.height() : kBoundaryDepth);
     // A boundary stands out on each side; any other frame shows somewhere
