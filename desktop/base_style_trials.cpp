@@ -1,6 +1,7 @@
 #include "desktop/base_style_trials.h"
 
 #include "desktop/colours.h"
+#include "desktop/style_sizes.h"
 
 #include <QFrame>
 #include <QImage>
@@ -16,10 +17,6 @@ namespace {
 
 // Where a side's drawing starts: the first pixel that shows at all.
 constexpr double kFirstMark = kVisibleSide;
-
-// How far into a control, from its edge, its boundary is looked for (a
-// group's frame runs lower, under its title, so it is looked for anywhere).
-constexpr int kBoundaryDepth = 4;
 
 // The largest size a trial is drawn at: a frame's lines and fill are the same
 // at any size, and an indicator is small anyway.
@@ -213,6 +210,7 @@ const Finding& BaseStyleTrials::read(StyleElement element, double wanted,
         drawAtRest(option, image.rect(),
                    [&](const QStyleOption& atRest) { draw(element, atRest, &painter, widget); });
     }
+    // A group's frame runs lower, under its title: it is looked for anywhere.
     const SideScan sides = scanSides(image, ground, box ? size.height() : kBoundaryDepth);
     // A boundary stands out on each side; any other frame shows somewhere
     // and on each side.

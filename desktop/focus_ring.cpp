@@ -45,16 +45,18 @@ QRect captionRect(const QFontMetrics& metrics, const QRect& contents, const QStr
 
 void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset)
 {
-    const QRect around = ring.around.translated(offset);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ring.colour);
-    QRegion band(around);
-    band -= around.adjusted(kFocusRingWidth, kFocusRingWidth, -kFocusRingWidth, -kFocusRingWidth);
-    painter->setClipRegion(band, Qt::IntersectClip);
-    painter->drawRect(around);
-    painter->restore();
+    // Its four sides as whole pixels, each filled once; a rectangle too
+    // small for a ring inside it is filled whole.
+    const QRect r = ring.around.translated(offset);
+    const int w = kFocusRingWidth;
+    if (r.width() <= 2 * w || r.height() <= 2 * w) {
+        painter->fillRect(r, ring.colour);
+        return;
+    }
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), w), ring.colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), ring.colour);
+    painter->fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), ring.colour);
+    painter->fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), ring.colour);
 }
 
 const QGroupBox* groupOf(const QWidget& item)

@@ -9,6 +9,7 @@
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -50,6 +51,19 @@ QRect roomForLine(QRect given, QRect room, const QStyleOption& option, int margi
     if (given.bottom() > room.bottom())
         given.moveBottom(room.bottom());
     return given;
+}
+
+// Whether this paint may change a pixel within `depth` pixels of `rect`'s
+// edge: not where all it may change (the paint engine's system clip, the
+// region the widget repaints) lies further in, as under a caret's blink.
+bool paintReachesEdge(const QPainter& painter, const QRect& rect, int depth)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QRegion painted = engine ? engine->systemClip() : QRegion();
+    if (painted.isEmpty())
+        return true;
+    const QRect inner = rect.adjusted(depth, depth, -depth, -depth);
+    return !painter.deviceTransform().mapRect(inner).contains(painted.boundingRect());
 }
 
 } // namespace
@@ -140,7 +154,10 @@ const Finding& ProgramStyle::drawOutlined(Part part, const QStyleOption& option,
     trials_.draw(rule.element, option, painter, widget);
     const Finding& finding = trials_.read(rule.element, rule.contrast, option, painter->font(),
                                           widget);
-    if (!finding.shows)
+    // A rectangle's outline lies within its boundary's depth.
+    if (!finding.shows
+        && (rule.shape != OutlineShape::Rectangle
+            || paintReachesEdge(*painter, option.rect, kBoundaryDepth)))
         drawOutline(option, finding, painter, rule.shape);
     return finding;
 }
@@ -195,7 +212,8 @@ void ProgramStyle::drawLineEditPanel(const QStyleOption* option, QPainter* paint
 {
     drawOutlinedPrimitive(Part::EditPanel, option, painter, widget);
     if (!trials_.drawingElement() && option && (option->state & State_HasFocus)
-        && qobject_cast<const QLineEdit*>(widget))
+        && qobject_cast<const QLineEdit*>(widget)
+        && paintReachesEdge(*painter, option->rect, kFocusRingWidth))
         drawRingOf(widget, painter);
 }
 
@@ -205,8 +223,16 @@ void ProgramStyle::drawShapedFrame(const QStyleOption* option, QPainter* painter
 {
     if (trials_.drawingElement() || !framesSomething(option))
         return QProxyStyle::drawControl(CE_ShapedFrame, option, painter, widget);
-    // A text or list box takes input; a panel only groups.
+    // A text or list box takes input; a panel only groups. A panel's frame,
+    // the base style's and the outline over it, lies within its frame
+    // width (and the boundary's depth) of its edge: a paint further in (under
+    // a caret's blink in an edit box on it) leaves it as it is.
     const bool box = qobject_cast<const QAbstractScrollArea*>(widget);
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!box && (frame->frameShape == QFrame::Panel || frame->frameShape == QFrame::WinPanel)
+        && !paintReachesEdge(*painter, option->rect,
+                             std::max(kBoundaryDepth, 2 * frame->lineWidth + frame->midLineWidth)))
+        return;
     drawOutlined(box ? Part::BoxFrame : Part::PanelFrame, *option, painter, widget);
     // The frame's share of a text or list box's focus ring (the viewport
     // draws the rest, see FocusRingPainter).

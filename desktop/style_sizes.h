@@ -3,8 +3,12 @@
 // The pixel sizes of what the program's style draws of its own.
 namespace desktop {
 
+// How far into a control, from its edge, its boundary is looked for, and so
+// the deepest the program's outline over it stands.
+inline constexpr int kBoundaryDepth = 4;
 // The focus ring's thickness, just inside the control's edge.
 inline constexpr int kFocusRingWidth = 2;
+static_assert(kFocusRingWidth <= kBoundaryDepth);
 // Between a choice item's circle and caption and its ring.
 inline constexpr int kChoiceRingGap = 1;
 // Round a choice item's or check box's caption, its focus frame's room:

@@ -6,6 +6,7 @@
 // it for Qt 6: it draws an edit box of the window's height flat), on a
 // light, a dark and a black-and-yellow scheme, also after the scheme changes
 // while the program runs.
+#include "application_style.h"
 #include "controls/list_box.h"
 #include "controls/memo.h"
 #include "desktop/program_style.h"
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cmath>
 #include <functional>
@@ -102,13 +105,9 @@ protected:
     void SetUp() override
     {
         const QString base = QString::fromLatin1(std::get<2>(GetParam()));
-        if (!QStyleFactory::keys().contains(base, Qt::CaseInsensitive))
+        if (!ApplicationStyle::available(base))
             GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
-        // The application's style, as the program sets it: the base style
-        // also gets the application's focus changes (Breeze lays a focus
-        // frame of its own over the control that takes the focus).
-        saved_ = QApplication::style()->name();
-        QApplication::setStyle(new ProgramStyle(base));
+        style_.emplace(base);
         window_.setPalette(std::get<1>(GetParam()).palette());
         window_.resize(340, 180);
         control_ = std::get<0>(GetParam()).make(&window_);
@@ -117,12 +116,6 @@ protected:
         window_.show();
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    }
-
-    void TearDown() override
-    {
-        if (!saved_.isEmpty())
-            QApplication::setStyle(saved_);
     }
 
     QImage focusedOn(QWidget* widget)
@@ -164,7 +157,7 @@ protected:
         return drawn;
     }
 
-    QString saved_;
+    std::optional<ApplicationStyle> style_;
     QWidget window_;
     QWidget* control_ = nullptr;
     QPushButton* away_ = nullptr;
