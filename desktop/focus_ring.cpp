@@ -43,12 +43,12 @@ QRect captionRect(const QFontMetrics& metrics, const QRect& contents, const QStr
                                 text);
 }
 
-void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset)
+void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset, int width)
 {
     // Its four sides as whole pixels, each filled once; a rectangle too
     // small for a ring inside it is filled whole.
     const QRect r = ring.around.translated(offset);
-    const int w = kFocusRingWidth;
+    const int w = width;
     if (r.width() <= 2 * w || r.height() <= 2 * w) {
         painter->fillRect(r, ring.colour);
         return;

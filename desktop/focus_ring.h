@@ -13,6 +13,7 @@
 // control's look and palette, not on each paint.
 #include "desktop/base_style_trials.h"
 #include "desktop/style_parts.h"
+#include "desktop/style_sizes.h"
 
 #include <QColor>
 #include <QObject>
@@ -40,8 +41,9 @@ struct FocusRing {
 };
 
 // Paints `ring` moved by `offset` (from the control's coordinates to the
-// painter's).
-void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset = {});
+// painter's), `width` pixels thick.
+void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset = {},
+                   int width = kFocusRingWidth);
 
 // Where a choice item's or check box's caption `text` stands among its
 // `contents`.

@@ -173,18 +173,19 @@ void ProgramStyle::drawOutline(const QStyleOption& option, const Finding& findin
     }
     const auto [left, top, right, bottom] = insets;
     const QRect rect = option.rect.adjusted(left, top, -right, -bottom);
-    painter->save();
-    painter->setPen(QPen(QColor::fromRgb(finding.outlineColour), kOutlineWidth));
-    painter->setBrush(Qt::NoBrush);
-    if (shape == OutlineShape::Circle) {
-        // A circle's line is smoothed into its neighbours, which takes some
-        // of its contrast: it starts from as much as text has.
-        painter->setPen(QPen(circleOutlineColour(option.palette), kOutlineWidth));
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
-    } else {
-        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    if (shape == OutlineShape::Rectangle) {
+        // The line round the rectangle's edge, its four sides as whole pixels.
+        drawFocusRing(painter, FocusRing{rect, QColor::fromRgb(finding.outlineColour)}, {},
+                      kOutlineWidth);
+        return;
     }
+    // A circle's line is smoothed into its neighbours, which takes some of
+    // its contrast: it starts from as much as text has.
+    painter->save();
+    painter->setPen(QPen(circleOutlineColour(option.palette), kOutlineWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->drawEllipse(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     painter->restore();
 }
 

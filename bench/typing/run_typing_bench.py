@@ -12,8 +12,10 @@ no platform theme and the widget style set by QT_STYLE_OVERRIDE. Then, for
 each style:
   * per keystroke: one letter typed first (what the first key loads once),
     then instrumentation on, --keys letters typed through XTest
-    --key-gap seconds apart, instructions from the first key to --key-gap
-    after the last, divided by the keys;
+    --key-gap seconds apart (less than the caret's half-second blink, which
+    each key starts again, so that no blink falls between two keys),
+    instructions from the first key to --key-gap after the last, divided by
+    the keys;
   * per idle minute: instrumentation on, --idle seconds with the box focused
     and nothing typed (the caret blinks), scaled to a minute.
 Goal: the program at most 1.2 x the bare window in each.
@@ -49,7 +51,7 @@ def parse_args():
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     p.add_argument("--styles", default="Fusion,Adwaita")
     p.add_argument("--keys", type=int, default=20)
-    p.add_argument("--key-gap", type=float, default=0.5)
+    p.add_argument("--key-gap", type=float, default=0.25)
     p.add_argument("--idle", type=float, default=60)
     p.add_argument("--build-dir", default=str(ROOT / "build" / "bench"))
     p.add_argument("--no-build", action="store_true")
