@@ -7,7 +7,12 @@
 #include "desktop/program_style.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QStyleFactory>
+#include <QTest>
+
+#include <ostream>
 
 class ApplicationStyle {
 public:
@@ -28,3 +33,35 @@ public:
 private:
     QString saved_;
 };
+
+// What `read()` gives once two reads in a row agree (a style may fade its
+// focus in), two seconds at most.
+template <typename Read>
+QImage settledImage(Read read)
+{
+    QImage last = read();
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        QImage now = read();
+        if (now == last)
+            break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// A colour scheme of a test's table.
+struct Scheme {
+    const char* name;
+    QPalette (*palette)();
+};
+
+inline void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
+
+// Shows `window` and waits until it is the active window.
+[[nodiscard]] inline bool shownActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}

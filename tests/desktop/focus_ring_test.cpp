@@ -86,11 +86,6 @@ const Kind kKinds[] = {
      }},
 };
 
-struct Scheme {
-    const char* name;
-    QPalette (*palette)();
-};
-
 const Scheme kSchemes[] = {
     {"FusionsOwn", fusionsOwn}, {"Dark", darkScheme}, {"BlackAndYellow", blackAndYellow}};
 
@@ -98,7 +93,6 @@ const Scheme kSchemes[] = {
 const char* const kBases[] = {"Fusion", "Breeze"};
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
-void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
 
 class FocusRingTest : public ::testing::TestWithParam<std::tuple<Kind, Scheme, const char*>> {
 protected:
@@ -113,25 +107,14 @@ protected:
         control_ = std::get<0>(GetParam()).make(&window_);
         away_ = new QPushButton(QStringLiteral("away"), &window_);
         away_->setGeometry(300, 150, 30, 20);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(shownActive(window_));
     }
 
     QImage focusedOn(QWidget* widget)
     {
         widget->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
-        // Once two reads in a row agree: a style may fade its focus in.
-        QImage last = window_.grab().toImage();
-        for (int i = 0; i < 40; ++i) {
-            QTest::qWait(50);
-            QImage now = window_.grab().toImage();
-            if (now == last)
-                break;
-            last = std::move(now);
-        }
-        return last;
+        return settledImage([this] { return window_.grab().toImage(); });
     }
 
     // Where a line two pixels thick round the control runs: its rectangle,

@@ -37,11 +37,6 @@ const Part kParts[] = {
     {"ThePanelBelowTheEditBox", QRect(20, 60, 280, 30)},
 };
 
-struct Scheme {
-    const char* name;
-    QPalette (*palette)();
-};
-
 QPalette stylesOwn() { return QPalette(); }
 
 const Scheme kSchemes[] = {{"StylesOwn", stylesOwn}, {"BlackAndYellow", blackAndYellow}};
@@ -49,7 +44,6 @@ const Scheme kSchemes[] = {{"StylesOwn", stylesOwn}, {"BlackAndYellow", blackAnd
 const char* const kBases[] = {"Fusion", "Adwaita", "Breeze"};
 
 void PrintTo(const Part& p, std::ostream* os) { *os << p.name; }
-void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
 
 class PartialPaintTest : public ::testing::TestWithParam<std::tuple<Part, Scheme, const char*>> {
 protected:
@@ -66,9 +60,7 @@ protected:
         panel->setGeometry(10, 10, 300, 100);
         edit_ = new QLineEdit(QStringLiteral("Йордан"), panel);
         edit_->setGeometry(30, 20, 200, 21);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(shownActive(window_));
         edit_->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return edit_->hasFocus(); }));
     }
@@ -91,15 +83,7 @@ protected:
 
 TEST_P(PartialPaintTest, DrawsThePartAsThePaintOfTheWhole)
 {
-    // Once two renders in a row agree: a style may fade its focus in.
-    QImage whole = rendered();
-    for (int i = 0; i < 40; ++i) {
-        QTest::qWait(50);
-        QImage now = rendered();
-        if (now == whole)
-            break;
-        whole = std::move(now);
-    }
+    const QImage whole = settledImage([this] { return rendered(); });
     const QRect part = std::get<0>(GetParam()).rect;
     const QImage drawn = rendered(part);
     int differing = 0;
