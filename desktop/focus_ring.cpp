@@ -9,12 +9,16 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QMoveEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 
+#include <array>
 #include <vector>
 
 namespace desktop {
@@ -137,6 +141,108 @@ QRect FocusRings::choiceItemMark(const QRadioButton& item) const
     return (circle | text).adjusted(-margin, -margin, margin, margin);
 }
 
+namespace {
+
+// One side of a focused box's ring where it runs over the box's viewport: a
+// child of the viewport, filled with the ring's colour. A scroll of the
+// viewport moves what it shows, and its children, along; the side goes back
+// to its place once the scroll is done, and only the strip it left is
+// painted again.
+class RingSide final : public QWidget {
+public:
+    RingSide(QWidget* viewport, FocusRingPainter& painter) : QWidget(viewport), painter_(&painter)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        auto* area = boxOf(*this);
+        const std::optional<FocusRing> ring = area && painter_ ? painter_->rings().ringOf(*area)
+                                                               : std::nullopt;
+        if (ring)
+            QPainter(this).fillRect(rect(), ring->colour);
+    }
+
+    void moveEvent(QMoveEvent*) override
+    {
+        if (!isVisible())
+            return;
+        // Once the scroll that moved it is done (a move during the scroll
+        // would be scrolled too).
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (auto* area = boxOf(*this); area && painter_)
+                    painter_->placeRing(*area);
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    static QAbstractScrollArea* boxOf(const QWidget& side)
+    {
+        QWidget* viewport = side.parentWidget();
+        return viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
+    }
+
+    QPointer<FocusRingPainter> painter_;
+};
+
+std::vector<RingSide*> sidesOf(const QWidget& viewport)
+{
+    std::vector<RingSide*> sides;
+    for (QObject* child : viewport.children()) {
+        if (auto* side = dynamic_cast<RingSide*>(child))
+            sides.push_back(side);
+    }
+    return sides;
+}
+
+} // namespace
+
+void FocusRingPainter::placeRing(QAbstractScrollArea& area)
+{
+    QWidget* viewport = area.viewport();
+    if (!viewport)
+        return;
+    std::vector<RingSide*> sides = sidesOf(*viewport);
+    const std::optional<FocusRing> ring = area.hasFocus() ? rings_.ringOf(area) : std::nullopt;
+    if (!ring) {
+        for (RingSide* side : sides)
+            side->hide();
+        return;
+    }
+    while (sides.size() < 4)
+        sides.push_back(new RingSide(viewport, *this));
+    // The ring's four sides, in the viewport's coordinates (a rectangle too
+    // small for a ring inside it is filled whole).
+    const QRect r = ring->around.translated(-viewport->pos());
+    const int w = kFocusRingWidth;
+    const bool whole = r.width() <= 2 * w || r.height() <= 2 * w;
+    const std::array<QRect, 4> places{
+        whole ? r : QRect(r.left(), r.top(), r.width(), w),
+        whole ? QRect() : QRect(r.left(), r.bottom() - w + 1, r.width(), w),
+        whole ? QRect() : QRect(r.left(), r.top(), w, r.height()),
+        whole ? QRect() : QRect(r.right() - w + 1, r.top(), w, r.height())};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const QRect place = places[i] & viewport->rect();
+        if (place.isEmpty()) {
+            sides[i]->hide();
+            continue;
+        }
+        if (sides[i]->geometry() != place)
+            sides[i]->setGeometry(place);
+        if (!sides[i]->isVisible()) {
+            sides[i]->show();
+            sides[i]->raise();
+        }
+    }
+}
+
 void FocusRingPainter::watch(QWidget* widget)
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
@@ -152,8 +258,11 @@ void FocusRingPainter::forget(QWidget* widget)
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->removeEventFilter(this);
-        if (area->viewport())
-            area->viewport()->removeEventFilter(this);
+        if (QWidget* viewport = area->viewport()) {
+            viewport->removeEventFilter(this);
+            for (RingSide* side : sidesOf(*viewport))
+                delete side;
+        }
     } else if (qobject_cast<QRadioButton*>(widget)) {
         widget->removeEventFilter(this);
     }
@@ -172,39 +281,21 @@ bool FocusRingPainter::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // A text box repaints only its text on taking the focus; the ring runs
-    // over its frame as well.
+    // over its frame and its viewport's edge as well.
     if (focusChange && qobject_cast<QAbstractScrollArea*>(widget)) {
-        // This filter first on the viewport, before the one that hands its
-        // paint to the box (a box may have set that one up again after the
-        // style was applied).
-        if (QWidget* viewport = static_cast<QAbstractScrollArea*>(widget)->viewport()) {
-            viewport->removeEventFilter(this);
-            viewport->installEventFilter(this);
+        auto* area = static_cast<QAbstractScrollArea*>(widget);
+        if (QWidget* viewport = area->viewport())
             viewport->update();
-        }
+        placeRing(*area);
         widget->update();
         return false;
     }
+    // A viewport that changes its size takes the ring's sides along.
     auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
                                         : nullptr;
-    if (event->type() != QEvent::Paint || paintingViewport_ || !area || area->viewport() != widget
-        || !area->hasFocus())
-        return forwardTo_.eventFilter(watched, event);
-    return paintViewport(*widget, *area, event);
-}
-
-// The viewport paints itself first; the box's ring goes over its edge.
-bool FocusRingPainter::paintViewport(QWidget& viewport, QAbstractScrollArea& area, QEvent* event)
-{
-    paintingViewport_ = true;
-    QCoreApplication::sendEvent(&viewport, event);
-    paintingViewport_ = false;
-    const std::optional<FocusRing> ring = rings_.ringOf(area);
-    if (ring) {
-        QPainter painter(&viewport);
-        drawFocusRing(&painter, *ring, -viewport.pos());
-    }
-    return true;
+    if (event->type() == QEvent::Resize && area && area->viewport() == widget)
+        placeRing(*area);
+    return forwardTo_.eventFilter(watched, event);
 }
 
 } // namespace desktop

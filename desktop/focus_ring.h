@@ -85,10 +85,13 @@ private:
 };
 
 // Keeps the rings of text and list boxes and choice items drawn where their
-// own paint does not reach: a box's viewport paints over the inner part of
-// the box's ring, so the ring goes over the viewport's edge again after it;
-// a box that takes or loses the focus repaints its frame and viewport, and a
-// choice item its ring's place in its group.
+// own paint does not reach: a box's viewport covers the inner part of the
+// box's ring, so the ring's sides there are children of the viewport laid
+// over its edge while the box has the focus (a scroll of the viewport, which
+// moves what it shows and paints only what comes into view, leaves the ring
+// at the box's edge and no copy of it across the text); a box that takes or
+// loses the focus repaints its frame and viewport, and a choice item its
+// ring's place in its group.
 class FocusRingPainter : public QObject {
 public:
     // Events it leaves alone go on to `forwardTo` (the base style, which
@@ -102,16 +105,17 @@ public:
     void watch(QWidget* widget);
     void forget(QWidget* widget);
 
+    FocusRings& rings() { return rings_; }
+    // Lays the ring's sides over the edge of `area`'s viewport while it has
+    // the focus, and takes them away when it has not.
+    void placeRing(QAbstractScrollArea& area);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool paintViewport(QWidget& viewport, QAbstractScrollArea& area, QEvent* event);
-
     FocusRings& rings_;
     QObject& forwardTo_;
-    // True while a viewport's own paint, sent to it again, runs.
-    bool paintingViewport_ = false;
 };
 
 } // namespace desktop
