@@ -7,7 +7,8 @@
 #   scripts/deps.sh bench  what building and running the program needs, plus
 #                          what the benchmarks need (bench/run, by hand only)
 #   scripts/deps.sh package  what building the program needs, plus what
-#                          making its Debian package needs (scripts/package)
+#                          making its Debian package needs (scripts/package:
+#                          debian/control's Build-Depends and debhelper)
 set -euo pipefail
 
 mode=${1:-run}
@@ -21,12 +22,13 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  dpkg-dev lintian diffoscope-minimal groff-base man-db
+  dpkg-dev debhelper libjpeg-dev lintian devscripts blhc diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )
+# debian/control's Build-Depends are `run_packages` and these.
 package_packages=(
-  dpkg-dev
+  dpkg-dev debhelper libjpeg-dev
 )
 # Widget styles a desktop may pick, for the styles test: Adwaita for Qt 6
 # (adwaita-qt6, where Debian has it) and Breeze for Qt 6 (kde-style-breeze

@@ -4,6 +4,7 @@
 #include "desktop/application_font.h"
 #include "desktop/program_style.h"
 #include "desktop/qt_translation.h"
+#include "desktop/window_icon.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     desktop::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
+    // Its icon for window managers that read no desktop entry.
+    desktop::useWindowIcon(QStringLiteral(MAGAZIN_APP_ID));
 
     controls::QtDialogs dialogs;
     purchases::Ledger purchases;

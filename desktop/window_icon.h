@@ -1,0 +1,13 @@
+#pragma once
+
+class QString;
+
+namespace desktop {
+
+// Gives every window of the program the icon `iconName` of the desktop's
+// icon theme (the installed icon, or the theme's own for it), or the
+// renderings built into the program where no theme has it, as in a build run
+// from its tree. Under X11 the window manager reads it from _NET_WM_ICON.
+void useWindowIcon(const QString& iconName);
+
+} // namespace desktop
