@@ -22,14 +22,15 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  dpkg-dev debhelper libjpeg-dev git lintian devscripts blhc diffoscope-minimal groff-base man-db
+  build-essential dpkg-dev debhelper libjpeg-dev git lintian devscripts blhc diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )
-# debian/control's Build-Depends are `run_packages` and these; git lists the
+# debian/control's Build-Depends are `run_packages` and these (with
+# build-essential, which every package build needs); git lists the
 # files scripts/package builds from.
 package_packages=(
-  dpkg-dev debhelper libjpeg-dev git
+  build-essential dpkg-dev debhelper libjpeg-dev git
 )
 # Widget styles a desktop may pick, for the styles test: Adwaita for Qt 6
 # (adwaita-qt6, where Debian has it) and Breeze for Qt 6 (kde-style-breeze
