@@ -22,7 +22,7 @@ test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  build-essential dpkg-dev debhelper libjpeg-dev git lintian devscripts blhc diffoscope-minimal groff-base man-db
+  build-essential dpkg-dev debhelper libjpeg-dev git lintian devscripts blhc autopkgtest diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )

@@ -2,6 +2,7 @@
 // main window and run the event loop until the main window is closed.
 #include "controls/dialogs.h"
 #include "desktop/application_font.h"
+#include "desktop/first_frame.h"
 #include "desktop/program_style.h"
 #include "desktop/qt_translation.h"
 #include "desktop/window_icon.h"
@@ -31,13 +32,14 @@ int main(int argc, char* argv[])
     desktop::holdApplicationFont(MainWindow::designFont());
     // Ties the window to its desktop entry (name, icon) on every desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(MAGAZIN_APP_ID));
-    // Its icon for window managers that read no desktop entry.
-    desktop::useWindowIcon(QStringLiteral(MAGAZIN_APP_ID));
 
     controls::QtDialogs dialogs;
     purchases::Ledger purchases;
     MainWindow window(dialogs, purchases);
     dialogs.setOwner(&window);
+    // Its icon, for window managers that read no desktop entry.
+    desktop::callAfterFirstFrame(&window,
+                                 [] { desktop::useWindowIcon(QStringLiteral(MAGAZIN_APP_ID)); });
     window.show();
     return app.exec();
 }

@@ -16,7 +16,6 @@ def main():
         return 1
     g = form.get_geometry()
     print(f"main window shown: {g.width}x{g.height}")
-    # The icon is set before the window is mapped.
     problem = screen.icon_problem(form)
     if problem:
         print(f"FAILED: {problem}", file=sys.stderr)

@@ -63,13 +63,16 @@ class Screen:
             data = data[2 + w * h:]
         return images
 
-    def icon_problem(self, window):
+    def icon_problem(self, window, timeout=30.0):
         """What is wrong with the window's icon (None if nothing): it must
-        come in the sizes window managers show, 16, 32 and 48 pixels square,
-        each a picture (neither empty nor of one colour)."""
-        images = self.icons(window)
+        come, soon after the window, in the sizes window managers show, 16,
+        32 and 48 pixels square, each a picture (neither empty nor of one
+        colour)."""
+        deadline = time.monotonic() + timeout
+        while not (images := self.icons(window)) and time.monotonic() < deadline:
+            time.sleep(0.05)
         if not images:
-            return "the window has no _NET_WM_ICON"
+            return f"the window has no _NET_WM_ICON after {timeout:.0f} s"
         for size in ((16, 16), (32, 32), (48, 48)):
             pixels = images.get(size)
             if pixels is None:
