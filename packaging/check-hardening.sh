@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the packaged program with hardening-check (devscripts): every
-# protection it knows must be found. Two answers are let through, each only
+# protection it knows must be found. Three answers are let through, each only
 # where its cause is shown here:
 # - "Stack clash protection: unknown": hardening-check sees the protection
 #   only as the probes of a stack frame larger than a page, and a program
@@ -10,8 +10,10 @@
 #   every object it links is marked, the C library's start files included.
 #   Let through where the linker, asked to report it, names those start files
 #   (and nothing else) as unmarked in an empty program compiled with
-#   -fcf-protection, as on Debian 12, and where every file the build log
+#   -fcf-protection, as on Debian 12 and 13, and where every file the build log
 #   compiles has -fcf-protection.
+# - "Branch Protection: no": Arm's; let through where the compiler does not
+#   know it.
 #   check-hardening.sh <package.deb> <build.log>
 set -uo pipefail
 deb=$1
@@ -67,6 +69,18 @@ while IFS= read -r line; do
         echo "the program is not marked for control-flow protection, though this toolchain can mark one" >&2
         failed=1
       fi ;;
+    "Branch Protection: no"*)
+      # Arm's branch protection (BTI and pointer authentication); Debian 13's
+      # hardening-check asks for it on every architecture.
+      probe=$(mktemp -d)
+      echo 'int main(void) { return 0; }' >"$probe/empty.c"
+      if refusal=$(cc -mbranch-protection=standard -c "$probe/empty.c" -o "$probe/empty.o" 2>&1); then
+        echo "the program has no branch protection, though this compiler offers it" >&2
+        failed=1
+      else
+        echo "(branch protection: not on this architecture; cc -mbranch-protection=standard says: $(head -n1 <<<"$refusal"))"
+      fi
+      rm -rf "$probe" ;;
     "$exe:") ;;
     *)
       echo "NOT HARDENED: $line" >&2
