@@ -8,8 +8,8 @@ namespace desktop {
 // icon theme (the installed icon, or the theme's own for it), or the
 // renderings built into the program where no theme has it, as in a build run
 // from its tree. Under X11 the window manager reads it from _NET_WM_ICON.
-// Reading the icon theme takes Qt as long as building the first frame: call
-// it after that frame (callAfterFirstFrame).
+// Qt's first read of the icon theme costs more than building the first
+// frame: call this after that frame (callAfterFirstFrame).
 void useWindowIcon(const QString& iconName);
 
 } // namespace desktop
