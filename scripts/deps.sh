@@ -17,8 +17,10 @@ run_packages=(
   fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n
 )
+# git: the build's date and the reproducibility check's copy of the tree come
+# from the clone.
 test_packages=(
-  libgtest-dev libgmock-dev
+  git libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
   dpkg-dev lintian diffoscope-minimal groff-base man-db
