@@ -12,28 +12,18 @@ import pyatspi
 from Xlib import display
 
 from atspi_driver import App, SAMPLE_CUSTOMER, check, run
+from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUPS_CATALOG, \
+    LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
 from desktop_styles_test import ROWS
 from focus_reading import FocusWalk
 from screen_reading import Window, commonest, contrast, save_png, text_bands
 from x11_windows import Screen
 
-# Rectangles on a screen (left, top, width, height), from the design table.
-EDIT_FIRST_NAME = (160, 8, 289, 21)
-EDIT_LAST_NAME = (160, 72, 289, 21)
-MEMO_CUSTOMER = (528, 24, 281, 481)
-GROUPS_CATALOG = [(32, 32, 177, 129), (32, 168, 177, 121), (32, 296, 177, 137)]
-GROUP_ARTICLES = (232, 32, 305, 457)
-# How many items each of those groups holds: hard disk, RAM, price range; the
+# How many items the catalog's groups hold: hard disk, RAM, price range; the
 # full article list.
 ITEMS_CATALOG = [3, 3, 4]
 ITEMS_ARTICLES = 8
-MEMO_ARTICLE = (560, 40, 257, 289)
-MEMO_ACCOUNT = (40, 72, 217, 257)
-LIST_PURCHASES = (304, 72, 217, 257)
-SCREEN = (0, 0, 841, 521)
-PANEL_BILL = (568, 120, 113, 41)
 
-LIST_ROW = 13  # pixels between the purchase list's rows
 TYPED = "Йрgjpqy"  # the highest and the lowest a line of both scripts reaches
 
 BOUNDARY = 3.0  # what identifies a control or its state, against its ground

@@ -17,8 +17,8 @@ import pyatspi
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from design_window import CLIENT_WIDTH
-from screen_reading import CLIENT_HEIGHT, SCREEN_LEFT, SCREEN_TOP, contrast, commonest
+from design_window import CLIENT_HEIGHT, CLIENT_WIDTH, SCREEN_LEFT, SCREEN_TOP
+from screen_reading import contrast, commonest
 
 INDICATOR = 3.0  # a focus indicator against the look without it
 BAND = 3  # pixels into a control's edge and out of it where the indicator is looked for
