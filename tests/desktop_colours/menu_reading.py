@@ -15,7 +15,7 @@ import pyatspi
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from focus_reading import Grab
+from focus_reading import settled_grab
 from screen_reading import contrast
 
 INDICATOR = 3.0
@@ -58,17 +58,6 @@ class MenuBarWalk:
                 rects.append(_extent(child))
         return _extent(bar), rects
 
-    def settled(self, rect):
-        last = None
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            grab = Grab(self.win.root, rect)
-            if last is not None and grab.data == last.data:
-                return grab
-            last = grab
-            time.sleep(0.08)
-        return last
-
     @staticmethod
     def changed(rect, before, after):
         left, top, width, height = rect
@@ -88,7 +77,7 @@ class MenuBarWalk:
         """After `step`: the title `marked` (an index, None for none) shows
         the mark, every other title looks as at rest."""
         time.sleep(0.2)
-        now = self.settled(bar)
+        now = settled_grab(self.win.root, bar)
         for index, rect in enumerate(titles):
             ring = 4 * (rect[2] + rect[3]) - 16
             changed = self.changed(rect, at_rest, now)
@@ -116,7 +105,7 @@ class MenuBarWalk:
         if len(titles) != len(TITLES):
             self.failures.append(f"the menu bar shows {len(titles)} titles, not {len(TITLES)}")
             return
-        at_rest = self.settled(bar)
+        at_rest = settled_grab(self.win.root, bar)
 
         for opener in ("F10", "Alt_L"):
             step = "F10" if opener == "F10" else "Alt"
