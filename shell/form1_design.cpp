@@ -108,6 +108,8 @@ constexpr AccessibleNameDesign kAccessibleNames[] = {
     {"Panel2", u"Каталог"},
     {"Panel3", u"Реклама"},
     {"Panel4", u"Сметка"},
+    // The bill's frame: the label inside it shows the digits alone.
+    {"Panel5", u"Сметка"},
     {"memo1",  u"Данни на потребителя"},
     {"Memo2",  u"Описание на артикула"},
     {"Image1", u"Рекламна снимка: сапун, пяна и гъба"},

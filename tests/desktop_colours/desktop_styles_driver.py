@@ -16,6 +16,7 @@ from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUP
     LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
 from desktop_styles_test import ROWS
 from focus_reading import FocusWalk
+from menu_reading import check_menu_bar
 from screen_reading import Window, commonest, contrast, save_png, text_bands
 from x11_windows import Screen
 
@@ -232,6 +233,14 @@ def main():
     app.press_button("Премини към Регистрация")
     focus.round("the customer screen")
     focus.click_on("the customer screen", "Адрес", "edit box")
+    # The menu bar by keyboard, from the edit box just clicked; its last
+    # step ("Реклама") shows the adverts screen, so the customer screen is
+    # shown again after it.
+    address = app.eventually("the focused edit box", lambda: focus.focused(focus.stops()))[0]
+    menu_failures = check_menu_bar(app, win, address, row, print)
+    if not app.is_showing(pyatspi.ROLE_PUSH_BUTTON, "Въведи данни"):
+        app.press_button("Премини към Регистрация")
+        app.find(pyatspi.ROLE_PUSH_BUTTON, "Въведи данни")
     # The last name's box, which has not the focus (a focus ring is drawn
     # inside the box by some styles).
     customer = dict(SAMPLE_CUSTOMER, **{"Име": "Йордан", "Фамилия": TYPED})
@@ -356,6 +365,7 @@ def main():
           "more than one control shows the focus: "
           + "; ".join(f"{kind} '{name}' ({screen}) still {changed} pixels changed of a ring's {needed}"
                       for screen, name, kind, changed, needed in kept))
+    check(not menu_failures, "the menu bar by keyboard: " + "; ".join(menu_failures))
     app.menu("Изход", opens_box=True)
     _, _, box = app.box()
     app.answer(box, "Yes")
