@@ -1,5 +1,7 @@
 #include "desktop/program_style.h"
 
+#include "desktop/menu_title_mark.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
@@ -372,6 +374,8 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         drawFocusFrame(option, painter, widget);
         return;
     }
+    if (element == CE_MenuBarItem && drawKeyboardMenuTitle(*baseStyle(), option, painter, widget))
+        return;
     if (element == CE_ItemViewItem && option && drawsCurrentListRow(*option, painter, widget))
         return;
     if (element == CE_ItemViewItem && option && drawsReadableListRow(*option, painter, widget))
@@ -521,6 +525,15 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return given;
     const auto* box = qobject_cast<const QAbstractScrollArea*>(widget);
     return box && box->frameShape() == QFrame::StyledPanel ? 1 : given;
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    // Some base styles (Adwaita, Breeze) leave the menu bar to the mouse.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

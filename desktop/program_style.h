@@ -52,6 +52,9 @@ namespace desktop {
 //   control's ring again on top, none round a choice item. A list's current
 //   row shows, while the list has the focus, by a fill under its text that
 //   keeps the text at 4.5:1, in place of the base style's focus frame.
+// - The menu bar from the keyboard, whatever the base style allows: Alt and
+//   F10 put the keyboard on it, the arrow keys, Return and Space work there,
+//   and the title it is on shows (desktop/menu_title_mark.h).
 // - The menu bar's extension icon (shown only when the menus do not fit),
 //   drawn at paint time in the palette's button-text colour, so it follows a
 //   palette change and needs no image file.
@@ -74,6 +77,9 @@ public:
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     void polish(QWidget* widget) override;
     void unpolish(QWidget* widget) override;
     using QProxyStyle::polish;

@@ -18,11 +18,14 @@ run_packages=(
   fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n
 )
+# git: the build's date, and the files scripts/package and the reproducibility
+# check take, come from the clone. hardening-check (devscripts), blhc, lintian
+# and autopkgtest check the package.
 test_packages=(
-  libgtest-dev libgmock-dev
+  git libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  build-essential dpkg-dev debhelper libjpeg-dev git lintian devscripts blhc autopkgtest diffoscope-minimal groff-base man-db
+  build-essential dpkg-dev debhelper libjpeg-dev lintian devscripts blhc autopkgtest diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )
