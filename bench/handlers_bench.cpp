@@ -89,20 +89,7 @@ int firstVisitIterations = 15;
 // The window whose repaints settle() completes.
 QWidget* settling = nullptr;
 
-// Runs everything the event loop has pending (posted events, layout), then
-// the window's pending repaint at once: the platform would deliver it a few
-// milliseconds later from a timer, and that idle wait is no work of ours.
-void settle()
-{
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        if (settling) {
-            QEvent request(QEvent::UpdateRequest);
-            QCoreApplication::sendEvent(settling, &request);
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
+void settle() { bench::settle(settling); }
 
 void showOnly(Window& f, QFrame* screen)
 {

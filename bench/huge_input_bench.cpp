@@ -63,17 +63,7 @@ purchases::Ledger ledger;
 std::unique_ptr<MainWindow> form;
 FormControls ui; // once every screen is built
 
-// Runs what the event loop has pending, then the window's pending repaint at
-// once (the platform would deliver it a few milliseconds later from a timer).
-void settle()
-{
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QEvent request(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(form.get(), &request);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
-}
+void settle() { bench::settle(form.get()); }
 
 QString mixedText(qsizetype size) { return mixed::text(size); }
 

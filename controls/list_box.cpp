@@ -21,7 +21,7 @@ private:
 
 } // namespace
 
-ListBox::ListBox(int rowHeight, QWidget* parent) : QListWidget(parent), rowHeight_(rowHeight)
+ListBox::ListBox(int rowHeight, QWidget* parent) : QListWidget(parent)
 {
     setUniformItemSizes(true);
     setItemDelegate(new FixedRowDelegate(rowHeight, this));

@@ -11,11 +11,6 @@ class ListBox : public QListWidget {
 
 public:
     ListBox(int rowHeight, QWidget* parent = nullptr);
-
-    int rowHeight() const { return rowHeight_; }
-
-private:
-    int rowHeight_;
 };
 
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include "desktop/colours.h"
 #include "desktop/extension_icon.h"
+#include "desktop/menu_title_mark.h"
 #include "desktop/style_sizes.h"
 
 #include <QAbstractScrollArea>
@@ -109,6 +110,8 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         return drawFocusFrame(option, painter, widget);
     case CE_ItemViewItem:
         return drawListRow(option, painter, widget);
+    case CE_MenuBarItem:
+        return drawMenuBarItem(option, painter, widget);
     case CE_PushButton:
         return drawPushButton(option, painter, widget);
     case CE_RadioButton:
@@ -273,6 +276,15 @@ void ProgramStyle::drawListRow(const QStyleOption* option, QPainter* painter,
             || drawsReadableListRow(*item, painter, widget)))
         return;
     QProxyStyle::drawControl(CE_ItemViewItem, option, painter, widget);
+}
+
+// A menu-bar title: the one the keyboard is on gets a ring
+// (desktop/menu_title_mark.h).
+void ProgramStyle::drawMenuBarItem(const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (!drawKeyboardMenuTitle(*baseStyle(), option, painter, widget))
+        QProxyStyle::drawControl(CE_MenuBarItem, option, painter, widget);
 }
 
 // The current row of a list with the focus: a fill under its text in place
@@ -463,6 +475,15 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return given;
     const auto* box = qobject_cast<const QAbstractScrollArea*>(widget);
     return box && box->frameShape() == QFrame::StyledPanel ? kFlatBoxFrameWidth : given;
+}
+
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const
+{
+    // Some base styles (Adwaita, Breeze) leave the menu bar to the mouse.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

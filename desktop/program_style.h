@@ -50,6 +50,9 @@ namespace desktop {
 //   again on top, none round a choice item. A list's current row shows,
 //   while the list has the focus, by a fill under its text that keeps the
 //   text at 4.5:1, in place of the base style's focus frame.
+// - The menu bar from the keyboard, whatever the base style allows: Alt and
+//   F10 put the keyboard on it, the arrow keys, Return and Space work there,
+//   and the title it is on shows (desktop/menu_title_mark.h).
 // - The menu bar's extension icon (desktop/extension_icon.h).
 //
 // Each drawing override is a switch over the elements the program adds to,
@@ -76,6 +79,9 @@ public:
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                  const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     void polish(QWidget* widget) override;
     void unpolish(QWidget* widget) override;
     using QProxyStyle::polish;
@@ -104,6 +110,8 @@ private:
     void drawPushButton(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawChoiceItem(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawListRow(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawMenuBarItem(const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const;
     void drawFocusFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawGroupBox(const QStyleOptionComplex* option, QPainter* painter,
                       const QWidget* widget) const;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs lintian on the package at every level it has (-I -E --pedantic) and
-# fails on any tag it reports.
-#   check-lintian.sh <package.deb>
+# Runs lintian on what the package build made (its .changes: the package,
+# its -dbgsym twin and the .buildinfo) at every level lintian has (-I -E
+# --pedantic) and fails on any tag it reports.
+#   check-lintian.sh <magazin_VERSION_ARCH.changes>
 # One tag may be let through, and only for this one cause: lintian from
 # Debian 13 on runs AppStream 1.0's validator over the package and reports
 # appstream-metadata-validation-failed, because AppStream 1.0 warns that the
@@ -10,7 +11,8 @@
 # validator passes the unpacked package once that one warning is lowered to
 # information; any other problem still fails.
 set -uo pipefail
-deb=$1
+changes=$1
+deb=${changes%.changes}.deb
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 dpkg-deb -x "$deb" "$tree" || exit 1
@@ -28,4 +30,4 @@ if grep -q 'url-homepage-missing' <<<"$(validate)"; then
   fi
 fi
 lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental \
-  --tag-display-limit 0 "${suppress[@]}" "$deb"
+  --tag-display-limit 0 "${suppress[@]}" "$changes"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Unpacks the Debian package into a scratch root and starts the unpacked
-# program under Xvfb: its main window must show, and closing it must end the
-# program with exit code 0. Bounded in time; leaves nothing behind.
-#   check-package.sh <package.deb> <close_main_window.py>
+# Starts the packaged program under Xvfb: its main window must show with its
+# icon, and closing it must end the program with exit code 0. Given the
+# package, it runs the program unpacked into a scratch root; given the
+# installed program (the autopkgtest, debian/tests), that one. Bounded in
+# time; leaves nothing behind.
+#   check-package.sh <package.deb | /usr/bin/magazin> <close_main_window.py>
 set -uo pipefail
-deb=$1
+what=$1
 closer=$2
 # shellcheck source=../tests/e2e/bounded_run.sh
 source "$(dirname "$closer")/bounded_run.sh"
@@ -15,9 +17,18 @@ root=$(mktemp -d)
 cleanup() { kill "${app:-}" 2>/dev/null; wait 2>/dev/null; rm -rf "$root"; }
 trap cleanup EXIT
 
-dpkg-deb -x "$deb" "$root" || exit 1
-exe=$root/usr/bin/magazin
-[[ -x $exe ]] || { echo "the package holds no usr/bin/magazin" >&2; exit 1; }
+if [[ $what == *.deb ]]; then
+  dpkg-deb -x "$what" "$root" || exit 1
+  exe=$root/usr/bin/magazin
+  [[ -x $exe ]] || { echo "the package holds no usr/bin/magazin" >&2; exit 1; }
+  # Its icon comes from the package's own icon theme folder, found as an
+  # installed one is (the built-in renderings are for where none is).
+  export XDG_DATA_DIRS=$root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}
+  where=unpacked
+else
+  exe=$what
+  where=installed
+fi
 # Leaks are the end-to-end runs' business; here the program runs without a
 # session bus, where libdbus keeps a buffer to the end.
 QT_QPA_PLATFORM=xcb "$exe" &
@@ -27,4 +38,4 @@ PYTHONPATH=$(dirname "$closer") timeout 60 /usr/bin/python3 "$closer" || exit 1
 # since the sanitizer-free package can still meet a loaded machine.
 program_ended_well "$app" 600 || exit 1
 app=
-echo "the unpacked magazin showed its window and ended with exit code 0"
+echo "the $where magazin showed its window with its icon and ended with exit code 0"

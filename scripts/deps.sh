@@ -7,7 +7,8 @@
 #   scripts/deps.sh bench  what building and running the program needs, plus
 #                          what the benchmarks need (bench/run, by hand only)
 #   scripts/deps.sh package  what building the program needs, plus what
-#                          making its Debian package needs (scripts/package)
+#                          making its Debian package needs (scripts/package:
+#                          debian/control's Build-Depends and debhelper)
 set -euo pipefail
 
 mode=${1:-run}
@@ -17,16 +18,22 @@ run_packages=(
   fonts-liberation2 fonts-dejavu-core
   qt6-translations-l10n
 )
+# git: the build's date, and the files scripts/package and the reproducibility
+# check take, come from the clone. hardening-check (devscripts), blhc, lintian
+# and autopkgtest check the package.
 test_packages=(
-  libgtest-dev libgmock-dev
+  git libgtest-dev libgmock-dev
   xvfb xauth dbus at-spi2-core python3-pyatspi
   openbox x11-utils python3-xlib weston qt6-wayland qt6ct
-  dpkg-dev lintian diffoscope-minimal groff-base man-db
+  build-essential dpkg-dev debhelper libjpeg-dev lintian devscripts blhc autopkgtest diffoscope-minimal groff-base man-db
   desktop-file-utils appstream
   clang
 )
+# debian/control's Build-Depends are `run_packages` and these (with
+# build-essential, which every package build needs); git lists the
+# files scripts/package builds from.
 package_packages=(
-  dpkg-dev
+  build-essential dpkg-dev debhelper libjpeg-dev git
 )
 # Widget styles a desktop may pick, for the styles test: Adwaita for Qt 6
 # (adwaita-qt6, where Debian has it) and Breeze for Qt 6 (kde-style-breeze

@@ -1,9 +1,6 @@
 #include "shell/form1_design.h"
 
-#include <QByteArray>
-
-#include <algorithm>
-#include <iterator>
+#include "shell/main_window.h"
 
 namespace form1 {
 
@@ -81,16 +78,21 @@ constexpr ControlDesign kControls[] = {
     {"Button13",    K::Button,      "Panel4",  568,  40, 121,  25, u"Каталог",                                7,     kShown},
 };
 
+using W = MainWindow;
+constexpr MenuCommand kHoldsItems = nullptr;
+
+// Each menu on the bar stands before its items; the last column is the
+// window's slot an item's triggered() reaches.
 constexpr MenuDesign kMenus[] = {
-    {"N1", kMenuBar,   u"Начало"},
-    {"N8", "N1",       u"Реклама"},
-    {"N3", "N1",       u"Въведи Данни на Потребител"},
-    {"N4", "N1",       u"Изтрии данни на потребител"},
-    {"N2", kMenuBar,   u"Каталог"},
-    {"N5", "N2",       u"Търсене"},
-    {"N6", kMenuBar,   u"Сметка"},
-    {"N7", kMenuBar,   u"Изход"},
-    {"N9", kPopupMenu, u"Изход"},
+    {"N1", kMenuBar,   u"Начало",                           kHoldsItems},
+    {"N8", "N1",       u"Реклама",                          &W::showAdverts},
+    {"N3", "N1",       u"Въведи Данни на Потребител",       &W::openRegistration},
+    {"N4", "N1",       u"Изтрии данни на потребител",       &W::clearCustomerData},
+    {"N2", kMenuBar,   u"Каталог",                          kHoldsItems},
+    {"N5", "N2",       u"Търсене",                          &W::openCatalog},
+    {"N6", kMenuBar,   u"Сметка",                           &W::openAccount},
+    {"N7", kMenuBar,   u"Изход",                            &W::confirmExit},
+    {"N9", kPopupMenu, u"Изход",                            &W::confirmExit},
 };
 
 // Each label names the control beside or below it, for the keyboard and for
@@ -106,6 +108,8 @@ constexpr AccessibleNameDesign kAccessibleNames[] = {
     {"Panel2", u"Каталог"},
     {"Panel3", u"Реклама"},
     {"Panel4", u"Сметка"},
+    // The bill's frame: the label inside it shows the digits alone.
+    {"Panel5", u"Сметка"},
     {"memo1",  u"Данни на потребителя"},
     {"Memo2",  u"Описание на артикула"},
     {"Image1", u"Рекламна снимка: сапун, пяна и гъба"},
@@ -119,11 +123,5 @@ std::span<const ControlDesign> controls() { return kControls; }
 std::span<const MenuDesign> menus() { return kMenus; }
 std::span<const BuddyDesign> buddies() { return kBuddies; }
 std::span<const AccessibleNameDesign> accessibleNames() { return kAccessibleNames; }
-
-bool hasMenuItems(const char* name)
-{
-    return std::any_of(std::begin(kMenus), std::end(kMenus),
-                       [name](const MenuDesign& m) { return qstrcmp(m.parent, name) == 0; });
-}
 
 } // namespace form1

@@ -12,8 +12,10 @@
 // labels that name controls; and the names assistive technology hears for
 // controls no label names. The window is built from these tables and nothing
 // else says where a control stands. What a control does is connected where
-// its screen class takes it (shell/*_screen.cpp), the menus' commands in
-// MainWindow::connectMenus().
+// its screen class takes it (shell/*_screen.cpp); what a menu command does is
+// the window's slot its row names.
+class MainWindow;
+
 namespace form1 {
 
 inline constexpr int kNoTabStop = -1;
@@ -28,10 +30,16 @@ struct ControlDesign {
     bool visible;        // visible at start (on its own screen)
 };
 
+// The window's slot a menu command's triggered() reaches.
+using MenuCommand = void (MainWindow::*)();
+
 struct MenuDesign {
     const char* name;
     const char* parent; // kMenuBar, kPopupMenu or a menu on the bar
     QStringView caption;
+    // What the item does; none for a menu on the bar, whose items are the
+    // rows that name it as their parent.
+    MenuCommand command;
 };
 
 struct BuddyDesign {
@@ -65,9 +73,5 @@ std::span<const ControlDesign> controls();
 std::span<const MenuDesign> menus();
 std::span<const BuddyDesign> buddies();
 std::span<const AccessibleNameDesign> accessibleNames();
-
-// Whether the design puts items into the menu `name` (a menu on the bar with
-// none is a command of its own).
-bool hasMenuItems(const char* name);
 
 } // namespace form1

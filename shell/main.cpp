@@ -2,8 +2,10 @@
 // main window and run the event loop until the main window is closed.
 #include "controls/dialogs.h"
 #include "desktop/application_font.h"
+#include "desktop/first_frame.h"
 #include "desktop/program_style.h"
 #include "desktop/qt_translation.h"
+#include "desktop/window_icon.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 
@@ -35,6 +37,9 @@ int main(int argc, char* argv[])
     purchases::Ledger purchases;
     MainWindow window(dialogs, purchases);
     dialogs.setOwner(&window);
+    // Its icon, for window managers that read no desktop entry.
+    desktop::callAfterFirstFrame(&window,
+                                 [] { desktop::useWindowIcon(QStringLiteral(MAGAZIN_APP_ID)); });
     window.show();
     return app.exec();
 }

@@ -13,7 +13,9 @@
 #include "shell/form1_design.h"
 #include "shell/messages.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -41,7 +43,6 @@ MainWindow::MainWindow(controls::Dialogs& dialogs, purchases::Ledger& purchases,
     connect(adverts_, &AdvertsScreen::registrationRequested, this, &MainWindow::openRegistration);
     chainTabStops();
     buildMenus();
-    connectMenus();
     // Return and Enter press a focused button, as Space does.
     desktop::pressButtonsOnEnter(this);
 
@@ -56,9 +57,6 @@ MainWindow::~MainWindow() = default;
 
 // Builds what the first frame does not show: the start screen's hidden
 // descriptions and the other screens. Once it has run, every screen exists.
-// A command can come before the first frame from a menu or from the start
-// screen, so the slots those reach run it first; the slots connected below
-// need not.
 void MainWindow::ensureScreens()
 {
     if (customer_)
@@ -104,6 +102,24 @@ void MainWindow::chainTabStops()
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+CustomerScreen& MainWindow::customerScreen()
+{
+    ensureScreens();
+    return *customer_;
+}
+
+CatalogScreen& MainWindow::catalogScreen()
+{
+    ensureScreens();
+    return *catalog_;
+}
+
+AccountScreen& MainWindow::accountScreen()
+{
+    ensureScreens();
+    return *account_;
+}
+
 std::array<Screen*, 4> MainWindow::screens() const
 {
     return {customer_, catalog_, adverts_, account_};
@@ -123,6 +139,9 @@ QFont MainWindow::designFont()
     return desktop::completeFont(font);
 }
 
+// Each row of the menu design is made, named, connected to its command and
+// added where the design puts it, in this order; a menu on the bar comes
+// before its items.
 void MainWindow::buildMenus()
 {
     menuBar_ = menuBar();
@@ -130,68 +149,38 @@ void MainWindow::buildMenus()
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QLatin1StringView(form1::kPopupMenu));
 
-    // What has been made so far, by design name: the menus on the bar, and
-    // every item, the menus' own actions among them.
-    QHash<QString, QMenu*> menusMade;
-    QHash<QString, QAction*> itemsMade;
-    auto menuNamed = [&](const char* name) {
-        QMenu* menu = menusMade.value(QLatin1StringView(name));
+    // The menus on the bar made so far, by design name.
+    QHash<QString, QMenu*> menus;
+    auto placeFor = [&](const char* parent) -> QWidget* {
+        if (qstrcmp(parent, form1::kMenuBar) == 0)
+            return menuBar_;
+        if (qstrcmp(parent, form1::kPopupMenu) == 0)
+            return popupMenu_;
+        QMenu* menu = menus.value(QLatin1StringView(parent));
         if (!menu)
-            qFatal("The menu design puts an item into %s, which is no menu on the bar", name);
+            qFatal("The menu design puts an item into %s, which is no menu on the bar", parent);
         return menu;
     };
     for (const form1::MenuDesign& m : form1::menus()) {
+        const QString name = QLatin1StringView(m.name);
         const QString caption = m.caption.toString();
-        QAction* action = nullptr;
-        if (qstrcmp(m.parent, form1::kMenuBar) == 0 && form1::hasMenuItems(m.name)) {
+        if (!m.command) {
+            if (qstrcmp(m.parent, form1::kMenuBar) != 0)
+                qFatal("The menu design's %s does nothing and is no menu on the bar", m.name);
             QMenu* menu = menuBar_->addMenu(caption);
-            menu->setObjectName(QLatin1StringView(m.name));
-            menusMade.insert(menu->objectName(), menu);
-            action = menu->menuAction();
-        } else if (qstrcmp(m.parent, form1::kMenuBar) == 0) {
-            action = menuBar_->addAction(caption);
-        } else if (qstrcmp(m.parent, form1::kPopupMenu) == 0) {
-            action = popupMenu_->addAction(caption);
-        } else {
-            action = menuNamed(m.parent)->addAction(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menus.insert(name, menu);
+            continue;
         }
-        action->setObjectName(QLatin1StringView(m.name));
-        itemsMade.insert(action->objectName(), action);
+        QWidget* place = placeFor(m.parent);
+        auto* action = new QAction(caption, place);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, m.command);
+        place->addAction(action);
     }
-    keepMenuCommands(itemsMade);
 
     openMenusFromKeyboardAndRightClick();
-}
-
-// The commands among the items made, kept by their role. The menu design and
-// this list must agree: an item it does not have stops the program while the
-// window is being built.
-void MainWindow::keepMenuCommands(const QHash<QString, QAction*>& itemsMade)
-{
-    auto item = [&](const char* name) {
-        QAction* action = itemsMade.value(QLatin1StringView(name));
-        if (!action)
-            qFatal("The menu design has no item %s", name);
-        return action;
-    };
-    advertsAction_ = item("N8");
-    enterCustomerAction_ = item("N3");
-    clearCustomerAction_ = item("N4");
-    searchAction_ = item("N5");
-    accountAction_ = item("N6");
-    exitAction_ = item("N7");
-    contextExitAction_ = item("N9");
-}
-
-void MainWindow::connectMenus()
-{
-    connect(advertsAction_, &QAction::triggered, this, &MainWindow::showAdverts);
-    connect(enterCustomerAction_, &QAction::triggered, this, &MainWindow::openRegistration);
-    connect(clearCustomerAction_, &QAction::triggered, this, &MainWindow::clearCustomerData);
-    connect(searchAction_, &QAction::triggered, this, &MainWindow::openCatalog);
-    connect(accountAction_, &QAction::triggered, this, &MainWindow::openAccount);
-    connect(exitAction_, &QAction::triggered, this, &MainWindow::confirmExit);
-    connect(contextExitAction_, &QAction::triggered, this, &MainWindow::confirmExit);
 }
 
 void MainWindow::openMenusFromKeyboardAndRightClick()
@@ -211,6 +200,7 @@ void MainWindow::openMenusFromKeyboardAndRightClick()
 // The keyboard focus moves along: it never stays behind on a hidden screen.
 void MainWindow::showScreen(Screen& screen)
 {
+    ensureScreens();
     const std::array<Screen*, 4> all = screens();
     for (Screen* s : all) {
         if (s != &screen && !s->isHidden())
@@ -233,55 +223,41 @@ void MainWindow::showGatedScreen(Screen& screen, QStringView refusal)
 {
     showScreen(screen);
     if (isRegistered()) {
-        screen.takeCustomerSummary(customer_->summary());
+        screen.takeCustomerSummary(customerScreen().summary());
     } else {
         dialogs_.message(refusal.toString());
-        showScreen(*customer_);
+        showScreen(customerScreen());
     }
 }
 
-void MainWindow::showAdverts()
-{
-    ensureScreens();
-    showScreen(*adverts_);
-}
+void MainWindow::showAdverts() { showScreen(*adverts_); }
 
 void MainWindow::openRegistration()
 {
-    ensureScreens();
-    showScreen(*customer_);
-    customer_->enterCustomerData(CustomerScreen::IfFieldMissing::StayQuiet);
+    showScreen(customerScreen());
+    customerScreen().enterCustomerData(CustomerScreen::IfFieldMissing::StayQuiet);
 }
 
 void MainWindow::resetRegistration()
 {
-    showScreen(*customer_);
-    customer_->clearData();
+    showScreen(customerScreen());
+    customerScreen().clearData();
 }
 
-void MainWindow::clearCustomerData()
+void MainWindow::clearCustomerData() { customerScreen().clearData(); }
+
+void MainWindow::openCatalog() { showGatedScreen(catalogScreen(), messages::kNotRegistered); }
+
+void MainWindow::openAccount() { showGatedScreen(accountScreen(), messages::kNotRegistered); }
+
+void MainWindow::openAccountFromCatalog()
 {
-    ensureScreens();
-    customer_->clearData();
+    showGatedScreen(accountScreen(), messages::kMissingData);
 }
-
-void MainWindow::openCatalog()
-{
-    ensureScreens();
-    showGatedScreen(*catalog_, messages::kNotRegistered);
-}
-
-void MainWindow::openAccount()
-{
-    ensureScreens();
-    showGatedScreen(*account_, messages::kNotRegistered);
-}
-
-void MainWindow::openAccountFromCatalog() { showGatedScreen(*account_, messages::kMissingData); }
 
 void MainWindow::addToPurchases(std::optional<catalog::Article> article, int chosenIndex)
 {
-    account_->addPurchase(article, chosenIndex);
+    accountScreen().addPurchase(article, chosenIndex);
 }
 
 void MainWindow::confirmExit()

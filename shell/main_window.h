@@ -4,13 +4,11 @@
 #include "shell/screen.h"
 
 #include <QFont>
-#include <QHash>
 #include <QMainWindow>
 
 #include <array>
 #include <optional>
 
-class QAction;
 class QMenu;
 class QMenuBar;
 
@@ -53,7 +51,11 @@ public:
     // A customer summary exists: the catalog and the account are open.
     bool isRegistered() const;
 
-private Q_SLOTS:
+public Q_SLOTS:
+    // The window's commands. The menu design's rows name the ones its items
+    // reach (form1::menus()); the screens' requests are connected to the
+    // others. Each builds the screens it needs first, if they are not yet.
+
     // "Реклама".
     void showAdverts();
     // "Въведи Данни на Потребител", "Премини към Регистрация": the customer
@@ -76,11 +78,12 @@ private Q_SLOTS:
 
 private:
     void ensureScreens();
+    CustomerScreen& customerScreen();
+    CatalogScreen& catalogScreen();
+    AccountScreen& accountScreen();
     void chainTabStops();
     std::array<Screen*, 4> screens() const;
     void buildMenus();
-    void keepMenuCommands(const QHash<QString, QAction*>& itemsMade);
-    void connectMenus();
     void openMenusFromKeyboardAndRightClick();
     void showScreen(Screen& screen);
     void showGatedScreen(Screen& screen, QStringView refusal);
@@ -89,24 +92,14 @@ private:
     purchases::Ledger& purchases_;
 
     // The start screen is built with the window, the others by
-    // ensureScreens(): after it, none of the four is null. Only the slots
-    // that a command can reach before the first frame (the menu commands and
-    // the start screen's button) call it; the others are connected to the
-    // screens it builds, so cannot run before it.
+    // ensureScreens(), as soon as the first frame is on screen or when a
+    // command reaches one of them first: code that is not sure they are built
+    // reaches them through customerScreen(), catalogScreen() and
+    // accountScreen(), which build them if need be.
     CustomerScreen* customer_ = nullptr;
     CatalogScreen* catalog_ = nullptr;
     AdvertsScreen* adverts_ = nullptr;
     AccountScreen* account_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* popupMenu_ = nullptr;
-
-    // The menu commands, made by buildMenus(); their object names are the
-    // design's.
-    QAction* advertsAction_ = nullptr;       // "Реклама"
-    QAction* enterCustomerAction_ = nullptr; // "Въведи Данни на Потребител"
-    QAction* clearCustomerAction_ = nullptr; // "Изтрии данни на потребител"
-    QAction* searchAction_ = nullptr;        // "Търсене"
-    QAction* accountAction_ = nullptr;       // "Сметка"
-    QAction* exitAction_ = nullptr;          // "Изход" on the menu bar
-    QAction* contextExitAction_ = nullptr;   // "Изход" in the context menu
 };

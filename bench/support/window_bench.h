@@ -1,11 +1,14 @@
 #pragma once
 
-// What the benchmarks that drive the window share: boxes that answer at once
-// and the GUI thread's CPU clock.
+// What the benchmarks that drive the window share: boxes that answer at once,
+// the window's repaint done at once and the GUI thread's CPU clock.
 
 #include "controls/dialogs.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
+#include <QWidget>
 
 #include <ctime>
 
@@ -24,6 +27,22 @@ public:
     int messages = 0;
     int questions = 0;
 };
+
+// Runs everything the event loop has pending (posted events, layout), then
+// the pending repaint of `window` (if any) at once: the platform would deliver
+// it a few milliseconds later from a timer, and that idle wait is no work of
+// ours.
+inline void settle(QWidget* window)
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        if (window) {
+            QEvent request(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &request);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
 
 // CPU time of the calling thread, in seconds: the steadier figure on a busy
 // machine.

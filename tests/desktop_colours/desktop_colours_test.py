@@ -34,16 +34,12 @@ from Xlib import display
 from screen_reading import Failure, Window, contrast, count, find_window, rgb, text_pixels, \
     wait_until, write_qt6ct_config, WAIT
 
-# Rectangles on a screen (left, top, width, height), from the design table.
-GROUP_RUSE = (40, 32, 241, 145)
-GROUP_VARNA = (40, 192, 241, 121)
-GROUP_SOFIA = (40, 328, 241, 121)
-BUTTON_REGISTRATION = (608, 400, 169, 49)
-ADVERT_MEMOS = (320, 40, 273, 409)  # the six overlapping descriptions
+# Where the window's controls stand, from the design.
+from design_window import BUTTON_ENTER, BUTTON_REGISTRATION, EDIT_FIRST_NAME, GROUP_RUSE, \
+    GROUP_SOFIA, GROUP_VARNA, LABEL_FIRST_NAME, MEMOS_ADVERTS, bounds  # noqa: E402
+
+ADVERT_MEMOS = bounds(MEMOS_ADVERTS)  # the six overlapping descriptions
 EMPTY_ADVERTS_GROUND = (290, 60, 20, 380)  # between the groups and the memos
-BUTTON_ENTER = (24, 376, 153, 89)
-EDIT_FIRST_NAME = (160, 8, 289, 21)
-LABEL_FIRST_NAME = (112, 16, 22, 13)
 EMPTY_CUSTOMER_GROUND = (460, 100, 60, 250)  # between the edit boxes and memo1
 
 SCHEMES = {

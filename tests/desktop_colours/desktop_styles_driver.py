@@ -12,28 +12,19 @@ import pyatspi
 from Xlib import display
 
 from atspi_driver import App, SAMPLE_CUSTOMER, check, run
+from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUPS_CATALOG, \
+    LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
 from desktop_styles_test import ROWS
 from focus_reading import FocusWalk
+from menu_reading import check_menu_bar
 from screen_reading import Window, commonest, contrast, save_png, text_bands
 from x11_windows import Screen
 
-# Rectangles on a screen (left, top, width, height), from the design table.
-EDIT_FIRST_NAME = (160, 8, 289, 21)
-EDIT_LAST_NAME = (160, 72, 289, 21)
-MEMO_CUSTOMER = (528, 24, 281, 481)
-GROUPS_CATALOG = [(32, 32, 177, 129), (32, 168, 177, 121), (32, 296, 177, 137)]
-GROUP_ARTICLES = (232, 32, 305, 457)
-# How many items each of those groups holds: hard disk, RAM, price range; the
+# How many items the catalog's groups hold: hard disk, RAM, price range; the
 # full article list.
 ITEMS_CATALOG = [3, 3, 4]
 ITEMS_ARTICLES = 8
-MEMO_ARTICLE = (560, 40, 257, 289)
-MEMO_ACCOUNT = (40, 72, 217, 257)
-LIST_PURCHASES = (304, 72, 217, 257)
-SCREEN = (0, 0, 841, 521)
-PANEL_BILL = (568, 120, 113, 41)
 
-LIST_ROW = 13  # pixels between the purchase list's rows
 TYPED = "Йрgjpqy"  # the highest and the lowest a line of both scripts reaches
 
 BOUNDARY = 3.0  # what identifies a control or its state, against its ground
@@ -242,6 +233,14 @@ def main():
     app.press_button("Премини към Регистрация")
     focus.round("the customer screen")
     focus.click_on("the customer screen", "Адрес", "edit box")
+    # The menu bar by keyboard, from the edit box just clicked; its last
+    # step ("Реклама") shows the adverts screen, so the customer screen is
+    # shown again after it.
+    address = app.eventually("the focused edit box", lambda: focus.focused(focus.stops()))[0]
+    menu_failures = check_menu_bar(app, win, address, row, print)
+    if not app.is_showing(pyatspi.ROLE_PUSH_BUTTON, "Въведи данни"):
+        app.press_button("Премини към Регистрация")
+        app.find(pyatspi.ROLE_PUSH_BUTTON, "Въведи данни")
     # The last name's box, which has not the focus (a focus ring is drawn
     # inside the box by some styles).
     customer = dict(SAMPLE_CUSTOMER, **{"Име": "Йордан", "Фамилия": TYPED})
@@ -366,6 +365,7 @@ def main():
           "more than one control shows the focus: "
           + "; ".join(f"{kind} '{name}' ({screen}) still {changed} pixels changed of a ring's {needed}"
                       for screen, name, kind, changed, needed in kept))
+    check(not menu_failures, "the menu bar by keyboard: " + "; ".join(menu_failures))
     app.menu("Изход", opens_box=True)
     _, _, box = app.box()
     app.answer(box, "Yes")

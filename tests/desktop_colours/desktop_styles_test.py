@@ -24,7 +24,11 @@ choosing, pressing) and reads the window from the screen:
   * the purchase list's rows are 13 pixels apart and both purchases stand
     whole in it;
   * each group box shows one top edge, and the screen panel and the bill box
-    show all four edges.
+    show all four edges;
+  * the menu bar by keyboard, from the customer data screen: F10 and Alt
+    mark the first title (as many pixels changed by 3:1 as a ring two pixels
+    thick round it), Right and Left move the mark, Esc gives the focus back,
+    F10, Down, Return shows the adverts screen (menu_reading.py).
 
 A style that this Debian does not package for Qt 6 skips its row with a
 message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages

@@ -17,8 +17,8 @@ import pyatspi
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from design_window import CLIENT_WIDTH
-from screen_reading import CLIENT_HEIGHT, SCREEN_LEFT, SCREEN_TOP, contrast, commonest
+from design_window import CLIENT_HEIGHT, CLIENT_WIDTH, SCREEN_LEFT, SCREEN_TOP
+from screen_reading import contrast, commonest
 
 INDICATOR = 3.0  # a focus indicator against the look without it
 BAND = 3  # pixels into a control's edge and out of it where the indicator is looked for
@@ -46,6 +46,20 @@ class Grab:
     def at(self, x, y):
         i = ((y - self.top) * self.width + (x - self.left)) * 4
         return (self.data[i + 2], self.data[i + 1], self.data[i])
+
+
+def settled_grab(root, rect):
+    """A read of `rect` once two reads in a row agree (the last read after
+    ten seconds of change)."""
+    last = None
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        grab = Grab(root, rect)
+        if last is not None and grab.data == last.data:
+            return grab
+        last = grab
+        time.sleep(0.08)
+    return last
 
 
 class FocusWalk:
@@ -113,15 +127,7 @@ class FocusWalk:
     def settled_grab(self):
         """The window's client area once two reads in a row agree."""
         area = (self.win.x - SCREEN_LEFT, self.win.y - SCREEN_TOP, CLIENT_WIDTH, CLIENT_HEIGHT)
-        last = None
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            grab = Grab(self.win.root, area)
-            if last is not None and grab.data == last.data:
-                return grab
-            last = grab
-            time.sleep(0.08)
-        return last
+        return settled_grab(self.win.root, area)
 
     def press_tab(self):
         xtest.fake_input(self.d, X.KeyPress, self.tab)

@@ -15,10 +15,7 @@ from Xlib.ext import xtest
 # The window's figures as the design states them, kept beside the end-to-end
 # scripts.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from design_window import CLIENT_HEIGHT  # noqa: E402
-
-# The screens' place in the window's client area.
-SCREEN_LEFT, SCREEN_TOP = 8, 8
+from design_window import CLIENT_HEIGHT, SCREEN_LEFT, SCREEN_TOP  # noqa: E402
 
 # Colour roles in qt6ct's order (QPalette::ColorRole).
 ROLES = ["WindowText", "Button", "Light", "Midlight", "Dark", "Mid", "Text", "BrightText",

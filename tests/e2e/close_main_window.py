@@ -1,6 +1,6 @@
-"""Waits until the program's main window is on the X display, then closes it
-as a window manager's close button does, until it is gone. Exits 1 if it
-never shows or never goes."""
+"""Waits until the program's main window is on the X display, checks that it
+carries its icon, then closes it as a window manager's close button does,
+until it is gone. Exits 1 if it never shows, has no icon or never goes."""
 
 import sys
 import time
@@ -16,6 +16,11 @@ def main():
         return 1
     g = form.get_geometry()
     print(f"main window shown: {g.width}x{g.height}")
+    problem = screen.icon_problem(form)
+    if problem:
+        print(f"FAILED: {problem}", file=sys.stderr)
+        return 1
+    print(f"its icon: {' '.join(f'{w}x{h}' for w, h in sorted(screen.icons(form)))}")
     # A request that comes while the program is still starting may be lost,
     # as a click on a close button may: it is repeated, bounded.
     deadline = time.monotonic() + 30

@@ -87,8 +87,27 @@ export NO_AT_BRIDGE=0
 helpers+=($!)
 # In a sanitizer build the program must also end without a leak report
 # (LeakSanitizer then changes the exit code). The leaks suppressed, libdbus's
-# and Qt's Wayland platform's, are explained in the suppressions file.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1" \
+# and Qt's Wayland platform's, are explained in the suppressions file, and so
+# is what the Wayland run does besides.
+leak_options=detect_leaks=1
+preload=${LD_PRELOAD:-}
+sanitizer_runtime=$(ldd "$exe" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3 }')
+if [[ $desktop == wayland && -n $sanitizer_runtime ]]; then
+  # Stacks unwound in full, not by frame pointers alone: Debian builds its
+  # libraries without them, so the fast unwinder stops at the first frame
+  # inside one, too early to tell the Wayland platform's own allocations from
+  # the program's.
+  leak_options+=:fast_unwind_on_malloc=0:malloc_context_size=40
+  # Mesa's software GL driver, which Qt's EGL integration loads and unloads
+  # again before the leak check, stays loaded, so that what it still holds in
+  # its own globals is seen as held (the sanitizer's runtime first, as it
+  # must be).
+  for driver in /usr/lib/*/dri/swrast_dri.so; do
+    [[ -e $driver ]] && preload="$sanitizer_runtime $driver${preload:+ $preload}"
+    break
+  done
+fi
+LD_PRELOAD=$preload ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}$leak_options" \
   LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan-suppressions.txt" "$exe" &
 app=$!
 

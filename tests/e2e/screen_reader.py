@@ -1,7 +1,7 @@
 """What a screen reader observes on the accessibility bus while the keyboard
 is used: the focus given back after the menu bar, the choice groups spoken
-once, a keyboard choice reported on the focused item, and the application's
-language. Keys are typed through the bus (as real key presses), answers
+once, a keyboard choice reported on the focused item, the application's
+language, and the bill heard with its name. Keys are typed through the bus (as real key presses), answers
 are waited for, and the run ends with the exit question answered Yes."""
 
 import pyatspi
@@ -103,6 +103,23 @@ def activate_window(app):
     app.eventually("the window active", lambda: has_state(frame, pyatspi.STATE_ACTIVE))
 
 
+def check_bill_heard(app):
+    """The bill's digits are heard with what they are: a reader speaks the
+    label's own name (the digits) in the frame that holds it, and that frame
+    (not only the screen around it) is named "Сметка"."""
+    app.press_button("Премини към Регистрация")
+    app.fill_customer()
+    app.press_button("Въведи данни")
+    app.text_lines("Данни на потребителя", lambda lines: len(lines) == 10, "the summary")
+    app.menu("Сметка")
+    app.press_button("Изходна сметка")
+    bill = app.eventually("the bill's digits", lambda: next(
+        (n for n in app.find_all(pyatspi.ROLE_LABEL) if n.name.isdigit()), None))
+    heard = [bill.name, bill.parent.name]
+    check(heard == [bill.name, "Сметка"] and bill.name == "0",
+          f"a screen reader hears the bill as {heard} (the label, then the frame holding it)")
+
+
 def main():
     app = App("magazin")
     app.find(pyatspi.ROLE_FRAME, "Form1")
@@ -162,6 +179,8 @@ def main():
     activate_window(app)  # a window manager gives the window back its activation
     app.eventually("the focus back on 'Сапун & Гъба' after the box",
                    lambda: has_state(item, pyatspi.STATE_FOCUSED))
+
+    check_bill_heard(app)
 
     app.menu("Изход", opens_box=True)
     caption, text, box = app.box()

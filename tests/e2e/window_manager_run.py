@@ -1,6 +1,6 @@
 """The typical run under a real X11 window manager, with what the manager
 makes of the windows checked from outside, as the X server sees them: the
-main window's frame at its designed place and size, and each box a dialog
+main window's frame at its designed place and size, its icon, and each box a dialog
 that asks for nothing but a move and a close, centred on the screen."""
 
 import pyatspi
@@ -24,6 +24,9 @@ def main():
         lambda c: c if c and screen.prop(c, "_NET_FRAME_EXTENTS") else None)(screen.client("Form1")))
     (x, y, w, h), (left, right, top, bottom) = screen.frame(form)
     print(f"main window frame: {w}x{h} at {x},{y}, extents {left},{right},{top},{bottom}")
+    # The icon the manager shows in the frame and its task list.
+    problem = screen.icon_problem(form)
+    check(problem is None, problem)
     check((x, y) == (DESIGN_LEFT, DESIGN_TOP), f"the frame is at {x},{y}")
     # The outer size is the designed client area, the menu bar and the
     # manager's own border: nothing more, nothing less.

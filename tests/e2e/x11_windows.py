@@ -52,6 +52,35 @@ class Screen:
         border = 2 * g.border_width
         return (g.x, g.y, g.width + border, g.height + border), extents
 
+    def icons(self, window):
+        """The images of the window's _NET_WM_ICON, as {(width, height): ARGB
+        pixels}: what a window manager or task switcher shows for it."""
+        data = self.prop(window, "_NET_WM_ICON")
+        images = {}
+        while len(data) >= 2:
+            w, h = data[0], data[1]
+            images[(w, h)] = data[2:2 + w * h]
+            data = data[2 + w * h:]
+        return images
+
+    def icon_problem(self, window, timeout=30.0):
+        """What is wrong with the window's icon (None if nothing): it must
+        come, soon after the window, in the sizes window managers show, 16,
+        32 and 48 pixels square, each a picture (neither empty nor of one
+        colour)."""
+        deadline = time.monotonic() + timeout
+        while not (images := self.icons(window)) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not images:
+            return f"the window has no _NET_WM_ICON after {timeout:.0f} s"
+        for size in ((16, 16), (32, 32), (48, 48)):
+            pixels = images.get(size)
+            if pixels is None:
+                return f"_NET_WM_ICON has no {size[0]}x{size[1]} image, only {sorted(images)}"
+            if not any(p >> 24 for p in pixels) or len(set(pixels)) < 3:
+                return f"the {size[0]}x{size[1]} image of _NET_WM_ICON is blank"
+        return None
+
     def names(self, window, name):
         return [self.d.get_atom_name(a) for a in self.prop(window, name)]
 

@@ -77,6 +77,20 @@ TEST_F(AccessibilityTest, ArrowKeysChooseLikeAMouseClick)
     EXPECT_FALSE(ui.adverts.vavader->isHidden());
 }
 
+// The bill shows bare digits; what they are is heard from the frame that
+// holds them, the label's parent on the accessibility tree.
+TEST_F(AccessibilityTest, TheBillIsHeardWithItsName)
+{
+    ui.account.billButton->click(); // "Изходна сметка"
+    QAccessibleInterface* bill = QAccessible::queryAccessibleInterface(ui.account.bill);
+    ASSERT_NE(bill, nullptr);
+    EXPECT_EQ(bill->text(QAccessible::Name), QStringLiteral("0"));
+    QAccessibleInterface* frame = bill->parent();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->object(), ui.account.billFrame);
+    EXPECT_EQ(frame->text(QAccessible::Name), QStringLiteral("Сметка"));
+}
+
 // Alt alone and F10 open the menu bar from the keyboard, with its first menu
 // highlighted.
 struct MenuBarKey {

@@ -1,5 +1,6 @@
 // The start screen is built with the window; the other three screens once the
 // first frame is drawn, or at once when a command needs them.
+#include "catalog/catalog.h"
 #include "purchases/ledger.h"
 #include "shell/main_window.h"
 #include "support/facts/message_facts.h"
@@ -70,10 +71,12 @@ QStringList shownScreens(const QObject& window)
 }
 
 // A command given before the first frame, while only the start screen is
-// built: every menu command and every button of the start screen.
+// built: every menu command and every button of the start screen, and the
+// window's slots that the other screens' requests reach, called as any
+// connection could call them.
 struct EarlyCommand {
     const char* name;
-    void (*run)(const MainWindow& form);
+    void (*run)(MainWindow& form);
     const char* screen; // the screen shown after it
     const QString* box; // the box it opens (a question is answered No), or none
     // The shop description it shows, or none.
@@ -81,20 +84,17 @@ struct EarlyCommand {
 };
 
 template <QAction* MenuControls::*command>
-void triggerMenu(const MainWindow& form)
+void triggerMenu(MainWindow& form)
 {
     (MenuControls{&form}.*command)->trigger();
 }
 
 // Before the build the adverts screen's controls cannot all be looked up by
 // role yet: its button and the items of its city groups by their own names.
-void clickRegistration(const MainWindow& form)
-{
-    controlNamed<QPushButton>(form, "Button12")->click();
-}
+void clickRegistration(MainWindow& form) { controlNamed<QPushButton>(form, "Button12")->click(); }
 
 template <int group, int item>
-void chooseShop(const MainWindow& form)
+void chooseShop(MainWindow& form)
 {
     const char* const groups[] = {"RadioGroup5", "RadioGroup6", "RadioGroup7"};
     controlNamed<controls::ChoiceGroup>(form, groups[group])->button(item)->click();
@@ -117,6 +117,12 @@ const EarlyCommand kEarlyCommands[] = {
     {"ChistotaItem", chooseShop<2, 0>, "adverts", nullptr, &AdvertsControls::chistota},
     {"PyanaItem", chooseShop<2, 1>, "adverts", nullptr, &AdvertsControls::pyana},
     {"BlyasakItem", chooseShop<2, 2>, "adverts", nullptr, &AdvertsControls::blyasak},
+    {"RegistrationResetRequest", [](MainWindow& form) { form.resetRegistration(); }, "customer",
+     nullptr, nullptr},
+    {"AccountRequestFromCatalog", [](MainWindow& form) { form.openAccountFromCatalog(); },
+     "customer", &facts::kMissingData, nullptr},
+    {"PurchaseRequest", [](MainWindow& form) { form.addToPurchases(catalog::allArticles()[0], 0); },
+     "adverts", nullptr, nullptr},
 };
 
 class CommandBeforeTheFirstFrame : public DeferredScreens,
@@ -161,5 +167,11 @@ TEST_P(CommandBeforeTheFirstFrame, ReachesABuiltScreenAndWorksAsLater)
 INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandBeforeTheFirstFrame,
                          ::testing::ValuesIn(kEarlyCommands),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DeferredScreens, APurchaseRequestedBeforeTheFirstFrameIsListed)
+{
+    form.addToPurchases(catalog::allArticles()[0], 0);
+    EXPECT_GT(AccountControls(&form).purchases->count(), 0);
+}
 
 } // namespace

@@ -39,6 +39,28 @@ TEST(DesignTable, LabelsAndAccessibleNamesNameControlsThatExist)
         EXPECT_TRUE(names.count(a.control)) << a.control;
 }
 
+// A row that names no command is a menu on the bar, with items in the rows
+// after it; every other row is an item on the bar, in the context menu or in
+// a menu on the bar named before it.
+TEST(DesignTable, MenusOnTheBarHoldItemsAndEveryItemHasACommand)
+{
+    std::set<std::string> menus;
+    std::set<std::string> holdingItems;
+    for (const form1::MenuDesign& m : form1::menus()) {
+        const std::string parent = m.parent;
+        if (!m.command) {
+            EXPECT_EQ(parent, form1::kMenuBar) << m.name << " does nothing";
+            menus.insert(m.name);
+            continue;
+        }
+        EXPECT_TRUE(parent == form1::kMenuBar || parent == form1::kPopupMenu || menus.count(parent))
+            << m.name << " stands in " << parent;
+        holdingItems.insert(parent);
+    }
+    for (const std::string& menu : menus)
+        EXPECT_TRUE(holdingItems.count(menu)) << menu << " holds no item";
+}
+
 // A screen class that asks for a control by a name its screen does not have,
 // or for a control of another kind.
 class MisnamedScreen final : public Screen {
