@@ -1,5 +1,9 @@
 #include "controls/choice_group.h"
 
+#include "desktop/group_room.h"
+
+#include <algorithm>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -7,6 +11,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +24,9 @@ namespace {
 // leave on its right.
 constexpr int kItemIndent = 6;
 constexpr int kItemRightRoom = 4;
+// The least of the group's ground between the last item (its circle, caption
+// and focus ring) and the frame's bottom line.
+constexpr int kFrameClearance = 2;
 
 } // namespace
 
@@ -226,13 +234,38 @@ void ChoiceGroup::layoutButtons()
     const QRect inner = style()->subControlRect(QStyle::CC_GroupBox, &opt,
                                                 QStyle::SC_GroupBoxContents, this);
     const int top = inner.top();
-    const int height = inner.bottom() - top;
     const int left = inner.left() + kItemIndent;
     const int width = inner.width() - kItemIndent - kItemRightRoom;
-    for (int i = 0; i < n; ++i) {
-        const int y0 = top + height * i / n;
-        const int y1 = top + height * (i + 1) / n;
-        buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
+    auto spread = [&](int height) {
+        for (int i = 0; i < n; ++i) {
+            const int y0 = top + height * i / n;
+            const int y1 = top + height * (i + 1) / n;
+            buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
+        }
+    };
+    int height = inner.bottom() - top;
+    spread(height);
+    // Some styles draw the frame well inside the contents rectangle: where
+    // the style says so, the rows end higher, by as much as the last item
+    // would come too close to the frame's line.
+    const QRect frameInside = style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                      desktop::kGroupFrameInside, this);
+    if (!frameInside.isValid())
+        return;
+    const ChoiceButton* last = buttons_[static_cast<size_t>(n - 1)];
+    QStyleOptionButton item;
+    item.initFrom(last);
+    item.text = last->text();
+    for (int tries = 0; tries < height; ++tries) {
+        item.rect = last->rect();
+        const QRect shown = style()->subElementRect(desktop::kChoiceItemShown, &item, last);
+        const int over = shown.isValid() ? shown.translated(last->pos()).bottom()
+                                               - (frameInside.bottom() - kFrameClearance)
+                                         : 0;
+        if (over <= 0 || height <= n)
+            return;
+        height = std::max(n, height - over);
+        spread(height);
     }
 }
 

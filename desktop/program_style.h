@@ -74,6 +74,9 @@ public:
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget = nullptr) const override;
+    // Also what desktop/group_room.h names: the inside of a group's frame.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     void polish(QWidget* widget) override;
@@ -117,6 +120,9 @@ private:
                                const QWidget* widget) const;
     void drawChoiceItemRing(const QStyleOptionComplex& box, QPainter* painter,
                             const QWidget* widget) const;
+    Finding placedGroupFrame(const QStyleOptionGroupBox& box, const Finding& untitled,
+                             const QFont& font, const QWidget* widget) const;
+    QRect groupFrameInside(const QStyleOptionGroupBox& box, const QWidget* widget) const;
 
     // The colours of the program's own marks by the palette colours they
     // are worked out from.
