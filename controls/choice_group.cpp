@@ -2,8 +2,6 @@
 
 #include "desktop/group_room.h"
 
-#include <algorithm>
-
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -234,38 +232,42 @@ void ChoiceGroup::layoutButtons()
     const QRect inner = style()->subControlRect(QStyle::CC_GroupBox, &opt,
                                                 QStyle::SC_GroupBoxContents, this);
     const int top = inner.top();
+    const int height = inner.bottom() - top;
     const int left = inner.left() + kItemIndent;
     const int width = inner.width() - kItemIndent - kItemRightRoom;
-    auto spread = [&](int height) {
-        for (int i = 0; i < n; ++i) {
-            const int y0 = top + height * i / n;
-            const int y1 = top + height * (i + 1) / n;
-            buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
-        }
-    };
-    int height = inner.bottom() - top;
-    spread(height);
-    // Some styles draw the frame well inside the contents rectangle: where
-    // the style says so, the rows end higher, by as much as the last item
-    // would come too close to the frame's line.
+    for (int i = 0; i < n; ++i) {
+        const int y0 = top + height * i / n;
+        const int y1 = top + height * (i + 1) / n;
+        buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
+    }
+    // Some styles draw the frame well inside the contents rectangle. Where
+    // the style says so and the last item would come too close to the
+    // frame's line, it goes up by as much as it falls short and the rows
+    // between draw closer to the first, which stays.
     const QRect frameInside = style()->subControlRect(QStyle::CC_GroupBox, &opt,
                                                       desktop::kGroupFrameInside, this);
     if (!frameInside.isValid())
         return;
-    const ChoiceButton* last = buttons_[static_cast<size_t>(n - 1)];
+    ChoiceButton* last = buttons_[static_cast<size_t>(n - 1)];
     QStyleOptionButton item;
     item.initFrom(last);
     item.text = last->text();
-    for (int tries = 0; tries < height; ++tries) {
-        item.rect = last->rect();
-        const QRect shown = style()->subElementRect(desktop::kChoiceItemShown, &item, last);
-        const int over = shown.isValid() ? shown.translated(last->pos()).bottom()
-                                               - (frameInside.bottom() - kFrameClearance)
-                                         : 0;
-        if (over <= 0 || height <= n)
-            return;
-        height = std::max(n, height - over);
-        spread(height);
+    item.rect = last->rect();
+    const QRect shown = style()->subElementRect(desktop::kChoiceItemShown, &item, last);
+    if (!shown.isValid())
+        return;
+    const int over = shown.translated(last->pos()).bottom()
+                     - (frameInside.bottom() - kFrameClearance);
+    if (over <= 0)
+        return;
+    // Each row keeps its middle, where its item is drawn, and gives up as
+    // much of its top and bottom as keeps it off its neighbours.
+    const int closer = n == 1 ? 0 : (over + n - 2) / (n - 1);
+    const int trim = (closer + 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        ChoiceButton* b = buttons_[static_cast<size_t>(i)];
+        const int lift = n == 1 ? over : over * i / (n - 1);
+        b->setGeometry(b->geometry().adjusted(0, trim - lift, 0, -trim - lift));
     }
 }
 

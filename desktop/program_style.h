@@ -50,6 +50,10 @@ namespace desktop {
 //   again on top, none round a choice item. A list's current row shows,
 //   while the list has the focus, by a fill under its text that keeps the
 //   text at 4.5:1, in place of the base style's focus frame.
+// - Room inside a group's frame: a choice item's ring stops at the inside of
+//   its group's frame lines, which the style also tells the group, with what
+//   an item shows, ring included (desktop/group_room.h): some styles draw
+//   the frame well inside the contents rectangle they give.
 // - The menu bar's extension icon (desktop/extension_icon.h).
 //
 // Each drawing override is a switch over the elements the program adds to,

@@ -270,6 +270,10 @@ TEST_P(GroupClearanceTest, TheLastItemKeepsTwoPixelsFromTheFrame)
     }
     EXPECT_EQ(item.onOrBelow, 0);
     EXPECT_EQ(ring.onOrBelow, 0);
+    // The rows, one above the next, none over another.
+    for (int i = 1; i < group->count(); ++i)
+        EXPECT_GT(group->button(i)->geometry().top(), group->button(i - 1)->geometry().bottom())
+            << i;
     EXPECT_GE(clearance, 2) << "the frame's line at row " << line - rect.top();
 }
 

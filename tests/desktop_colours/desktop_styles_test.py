@@ -24,7 +24,10 @@ choosing, pressing) and reads the window from the screen:
   * the purchase list's rows are 13 pixels apart and both purchases stand
     whole in it;
   * each group box shows one top edge, and the screen panel and the bill box
-    show all four edges.
+    show all four edges;
+  * the last item of every group, with the focus (its circle, caption and
+    focus ring), keeps 2 pixels of the group's ground above the frame's
+    bottom line, and its ring puts no pixel on or below it.
 
 A style that this Debian does not package for Qt 6 skips its row with a
 message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages
