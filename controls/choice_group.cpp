@@ -1,5 +1,7 @@
 #include "controls/choice_group.h"
 
+#include "desktop/group_room.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -7,6 +9,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +22,9 @@ namespace {
 // leave on its right.
 constexpr int kItemIndent = 6;
 constexpr int kItemRightRoom = 4;
+// The least of the group's ground between the last item (its circle, caption
+// and focus ring) and the frame's bottom line.
+constexpr int kFrameClearance = 2;
 
 } // namespace
 
@@ -233,6 +239,35 @@ void ChoiceGroup::layoutButtons()
         const int y0 = top + height * i / n;
         const int y1 = top + height * (i + 1) / n;
         buttons_[static_cast<size_t>(i)]->setGeometry(left, y0, width, y1 - y0);
+    }
+    // Some styles draw the frame well inside the contents rectangle. Where
+    // the style says so and the last item would come too close to the
+    // frame's line, it goes up by as much as it falls short and the rows
+    // between draw closer to the first, which stays.
+    const QRect frameInside = style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                      desktop::kGroupFrameInside, this);
+    if (!frameInside.isValid())
+        return;
+    ChoiceButton* last = buttons_[static_cast<size_t>(n - 1)];
+    QStyleOptionButton item;
+    item.initFrom(last);
+    item.text = last->text();
+    item.rect = last->rect();
+    const QRect shown = style()->subElementRect(desktop::kChoiceItemShown, &item, last);
+    if (!shown.isValid())
+        return;
+    const int over = shown.translated(last->pos()).bottom()
+                     - (frameInside.bottom() - kFrameClearance);
+    if (over <= 0)
+        return;
+    // Each row keeps its middle, where its item is drawn, and gives up as
+    // much of its top and bottom as keeps it off its neighbours.
+    const int closer = n == 1 ? 0 : (over + n - 2) / (n - 1);
+    const int trim = (closer + 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        ChoiceButton* b = buttons_[static_cast<size_t>(i)];
+        const int lift = n == 1 ? over : over * i / (n - 1);
+        b->setGeometry(b->geometry().adjusted(0, trim - lift, 0, -trim - lift));
     }
 }
 

@@ -17,6 +17,8 @@ namespace {
 
 // Where a side's drawing starts: the first pixel that shows at all.
 constexpr double kFirstMark = kVisibleSide;
+// A pixel this close to the drawing's middle colour is its inside.
+constexpr double kInsideColour = 1.02;
 
 // The largest size a trial is drawn at: a frame's lines and fill are the same
 // at any size, and an indicator is small anyway.
@@ -152,6 +154,8 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest)
     const std::array<QPoint, 4> steps{QPoint(1, 0), QPoint(0, 1), QPoint(-1, 0), QPoint(0, -1)};
     double weakest = 21;
     std::array<int, 4> insets{-1, -1, -1, -1};
+    std::array<int, 4> insides{-1, -1, -1, -1};
+    const QColor middle = QColor::fromRgb(image.pixel(w / 2, h / 2));
     for (size_t side = 0; side < 4; ++side) {
         const int depth = std::min(deepest, (side % 2 == 0 ? w : h) / 2);
         double strongest = 1;
@@ -169,8 +173,19 @@ SideScan scanSides(const QImage& image, QColor ground, int deepest)
         if (insets[side] < 0)
             insets[side] = strongestAt;
         weakest = std::min(weakest, strongest);
+        if (insets[side] < 0)
+            continue;
+        // Past the mark to the middle's colour, at most half across.
+        const int across = (side % 2 == 0 ? w : h) / 2;
+        int inside = insets[side] + 1;
+        while (inside < across
+               && contrastRatio(QColor::fromRgb(image.pixel(starts[side] + steps[side] * inside)),
+                                middle)
+                      >= kInsideColour)
+            ++inside;
+        insides[side] = inside;
     }
-    return {weakest, insets};
+    return {weakest, insets, insides};
 }
 
 const Finding& BaseStyleTrials::read(StyleElement element, double wanted,
@@ -218,7 +233,7 @@ const Finding& BaseStyleTrials::read(StyleElement element, double wanted,
                            ? sides.weakest >= wanted
                            : sides.weakest >= kVisibleSide
                                  && strongestContrast(image, ground) >= wanted;
-    Finding finding{shows, sides.insets, boundaryColour(p, kBoundaryContrast).rgb(),
+    Finding finding{shows, sides.insets, sides.insides, boundaryColour(p, kBoundaryContrast).rgb(),
                     edgeColours(image, kIndicatorDepth, 32)};
     return findings_.emplace(key, std::move(finding)).first->second;
 }

@@ -46,6 +46,10 @@ struct SideScan {
     // Per side, how far in from the edge the first mark stands (of the
     // faintest where none is plain; -1 where there is none).
     std::array<int, 4> insets;
+    // Per side, how far in from the edge the drawing's middle colour starts
+    // again after that mark: the inside of a frame's lines (-1 where there
+    // is no mark).
+    std::array<int, 4> insides;
 };
 
 // The drawing in `image` read along its middle lines from each edge inwards,
@@ -89,6 +93,9 @@ private:
 struct Finding {
     bool shows;
     std::array<int, 4> insets;
+    // How far in from each side the drawing's inside starts, past its
+    // outermost lines; -1 where the side has no mark.
+    std::array<int, 4> insides;
     QRgb outlineColour;
     // The colours within three pixels of the drawing's edge, the commonest
     // first (at most a few dozen).

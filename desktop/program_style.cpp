@@ -2,6 +2,7 @@
 
 #include "desktop/colours.h"
 #include "desktop/extension_icon.h"
+#include "desktop/group_room.h"
 #include "desktop/menu_title_mark.h"
 #include "desktop/style_sizes.h"
 
@@ -65,6 +66,19 @@ bool paintReachesEdge(const QPainter& painter, const QRect& rect, int depth)
         return true;
     const QRect inner = rect.adjusted(depth, depth, -depth, -depth);
     return !painter.deviceTransform().mapRect(inner).contains(painted.boundingRect());
+}
+
+// Where an outline goes in from each side, over a drawing whose outermost
+// marks stand `found` pixels in: a side without a mark of its own takes the
+// opposite side's place.
+std::array<int, 4> outlineInsets(const std::array<int, 4>& found)
+{
+    std::array<int, 4> insets = found;
+    for (size_t side = 0; side < 4; ++side) {
+        if (insets[side] < 0)
+            insets[side] = std::max(found[(side + 2) % 4], 0);
+    }
+    return insets;
 }
 
 } // namespace
@@ -168,13 +182,7 @@ const Finding& ProgramStyle::drawOutlined(Part part, const QStyleOption& option,
 void ProgramStyle::drawOutline(const QStyleOption& option, const Finding& finding,
                                QPainter* painter, OutlineShape shape) const
 {
-    // A side without a mark of its own takes the opposite side's place.
-    std::array<int, 4> insets = finding.insets;
-    for (size_t side = 0; side < 4; ++side) {
-        if (insets[side] < 0)
-            insets[side] = std::max(finding.insets[(side + 2) % 4], 0);
-    }
-    const auto [left, top, right, bottom] = insets;
+    const auto [left, top, right, bottom] = outlineInsets(finding.insets);
     const QRect rect = option.rect.adjusted(left, top, -right, -bottom);
     if (shape == OutlineShape::Rectangle) {
         // The line round the rectangle's edge, its four sides as whole pixels.
@@ -371,17 +379,11 @@ void ProgramStyle::drawGroupFrameOutline(const QStyleOptionGroupBox& box, QPaint
                                           widget);
     if (finding.shows)
         return;
-    Finding placed = box.text.isEmpty()
-                         ? finding
-                         : trials_.read(rule.element, rule.contrast, box, painter->font(), widget);
+    const Finding placed = placedGroupFrame(box, finding, painter->font(), widget);
     QRegion clip(box.rect);
     if (!box.text.isEmpty()) {
         const QRect title = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget);
         clip -= title.adjusted(-kTitleGap, 0, kTitleGap, 0);
-        // Where the base style leaves no trace of its frame, the top edge
-        // runs through the middle of the title.
-        if (placed.insets[1] < 0)
-            placed.insets[1] = title.center().y() - box.rect.top();
     }
     if (box.subControls & SC_GroupBoxCheckBox)
         clip -= subControlRect(CC_GroupBox, &box, SC_GroupBoxCheckBox, widget);
@@ -400,10 +402,53 @@ void ProgramStyle::drawChoiceItemRing(const QStyleOptionComplex& box, QPainter* 
     if (!widget || !item || !widget->isAncestorOf(item) || !item->isVisible())
         return;
     painter->save();
-    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget),
+    painter->setClipRect(subControlRect(CC_GroupBox, &box, SC_GroupBoxContents, widget)
+                             & subControlRect(CC_GroupBox, &box, kGroupFrameInside, widget),
                          Qt::IntersectClip);
     drawRingOf(item, painter, item->mapTo(widget, QPoint(0, 0)));
     painter->restore();
+}
+
+// Where a group's outline goes: the trial of its frame `untitled`, or with a
+// title, a second trial that finds the frame's place beside the title.
+Finding ProgramStyle::placedGroupFrame(const QStyleOptionGroupBox& box, const Finding& untitled,
+                                       const QFont& font, const QWidget* widget) const
+{
+    if (box.text.isEmpty())
+        return untitled;
+    const PartRule& rule = ruleOf(Part::GroupFrame);
+    Finding placed = trials_.read(rule.element, rule.contrast, box, font, widget);
+    // Where the base style leaves no trace of its frame, the top edge runs
+    // through the middle of the title.
+    if (placed.insets[1] < 0)
+        placed.insets[1] = subControlRect(CC_GroupBox, &box, SC_GroupBoxLabel, widget).center().y()
+                           - box.rect.top();
+    return placed;
+}
+
+// Inside the lines of a group's frame: past the base style's lines where
+// they show, else past the outline over them (some styles leave their frame
+// to the outline, which then stands as far in from the bottom as the title's
+// middle from the top).
+QRect ProgramStyle::groupFrameInside(const QStyleOptionGroupBox& box, const QWidget* widget) const
+{
+    if (box.features & QStyleOptionFrame::Flat)
+        return box.rect;
+    const PartRule& rule = ruleOf(Part::GroupFrame);
+    const QFont font = widget ? widget->font() : QFont();
+    QStyleOptionGroupBox untitled(box);
+    untitled.text.clear();
+    const Finding& finding = trials_.read(rule.element, rule.contrast, untitled, font, widget);
+    std::array<int, 4> insides = finding.insides;
+    if (!finding.shows) {
+        const Finding placed = placedGroupFrame(box, finding, font, widget);
+        const std::array<int, 4> outline = outlineInsets(placed.insets);
+        for (size_t side = 0; side < 4; ++side)
+            insides[side] = std::max(placed.insides[side], outline[side] + kOutlineWidth);
+    }
+    const auto [left, top, right, bottom] = insides;
+    return box.rect.adjusted(std::max(left, 0), std::max(top, 0), -std::max(right, 0),
+                             -std::max(bottom, 0));
 }
 
 QColor ProgramStyle::circleOutlineColour(const QPalette& palette) const
@@ -430,6 +475,10 @@ QColor ProgramStyle::currentRowFill(const QPalette& palette) const
 QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option,
                                    const QWidget* widget) const
 {
+    if (element == kChoiceItemShown) {
+        const auto* item = qobject_cast<const QRadioButton*>(widget);
+        return item ? rings_.choiceItemMark(*item) : QRect();
+    }
     const QRect given = QProxyStyle::subElementRect(element, option, widget);
     if (!option)
         return given;
@@ -463,6 +512,16 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
     default:
         return given;
     }
+}
+
+QRect ProgramStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                   SubControl sub, const QWidget* widget) const
+{
+    if (control == CC_GroupBox && sub == kGroupFrameInside) {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        return box ? groupFrameInside(*box, widget) : QRect();
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
 }
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

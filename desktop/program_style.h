@@ -53,6 +53,10 @@ namespace desktop {
 // - The menu bar from the keyboard, whatever the base style allows: Alt and
 //   F10 put the keyboard on it, the arrow keys, Return and Space work there,
 //   and the title it is on shows (desktop/menu_title_mark.h).
+// - Room inside a group's frame: a choice item's ring stops at the inside of
+//   its group's frame lines, which the style also tells the group, with what
+//   an item shows, ring included (desktop/group_room.h): some styles draw
+//   the frame well inside the contents rectangle they give.
 // - The menu bar's extension icon (desktop/extension_icon.h).
 //
 // Each drawing override is a switch over the elements the program adds to,
@@ -76,6 +80,9 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
     QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
+    // Also what desktop/group_room.h names: the inside of a group's frame.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
                          const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
@@ -125,6 +132,9 @@ private:
                                const QWidget* widget) const;
     void drawChoiceItemRing(const QStyleOptionComplex& box, QPainter* painter,
                             const QWidget* widget) const;
+    Finding placedGroupFrame(const QStyleOptionGroupBox& box, const Finding& untitled,
+                             const QFont& font, const QWidget* widget) const;
+    QRect groupFrameInside(const QStyleOptionGroupBox& box, const QWidget* widget) const;
 
     // The colours of the program's own marks by the palette colours they
     // are worked out from.

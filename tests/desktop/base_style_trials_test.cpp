@@ -63,6 +63,29 @@ TEST(BaseStyleTrialsTest, SideScanFindsEachSidesFirstMark)
     EXPECT_EQ(deep.insets, (std::array<int, 4>{-1, -1, -1, -1}));
 }
 
+// Past a frame's lines, where the ground inside starts again: after a line
+// one pixel thick, after a line three pixels thick in two shades.
+TEST(BaseStyleTrialsTest, SideScanFindsWhereTheInsideStarts)
+{
+    const desktop::SideScan thin = desktop::scanSides(framed(2, {true, true, true, true}),
+                                                      Qt::white, 4);
+    EXPECT_EQ(thin.insides, (std::array<int, 4>{3, 3, 3, 3}));
+
+    QImage thick = framed(1, {true, true, true, true});
+    QPainter painter(&thick);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(2, 2, 15, 15);
+    painter.drawRect(3, 3, 13, 13);
+    painter.end();
+    const desktop::SideScan two = desktop::scanSides(thick, Qt::white, 4);
+    EXPECT_EQ(two.insets, (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(two.insides, (std::array<int, 4>{4, 4, 4, 4}));
+
+    const desktop::SideScan noRight = desktop::scanSides(framed(1, {true, true, false, true}),
+                                                         Qt::white, 4);
+    EXPECT_EQ(noRight.insides, (std::array<int, 4>{2, 2, -1, 2}));
+}
+
 TEST(BaseStyleTrialsTest, StrongestContrastIsThePlainestPixels)
 {
     QImage image(8, 8, QImage::Format_RGB32);

@@ -12,8 +12,8 @@ import pyatspi
 from Xlib import display
 
 from atspi_driver import App, SAMPLE_CUSTOMER, check, run
-from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUPS_CATALOG, \
-    LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
+from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUP_RUSE, GROUP_SOFIA, \
+    GROUP_VARNA, GROUPS_CATALOG, LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
 from desktop_styles_test import ROWS
 from focus_reading import FocusWalk
 from menu_reading import check_menu_bar
@@ -24,6 +24,10 @@ from x11_windows import Screen
 # full article list.
 ITEMS_CATALOG = [3, 3, 4]
 ITEMS_ARTICLES = 8
+# The last item of each group of a screen, in the order of its groups.
+LAST_ITEMS_CATALOG = ["120 ГБ", "512 мб", "310-400 лв", "Компютър 8"]
+LAST_ITEMS_ADVERTS = ["Vavader", "Сапун & Гъба", "Блясък "]
+CLEARANCE = 2  # pixels of the group's ground between its last item and its frame
 
 TYPED = "Йрgjpqy"  # the highest and the lowest a line of both scripts reaches
 
@@ -210,6 +214,63 @@ def check_focus_frame(win, group, what):
     check(stray == 0, f"{what}: {stray} marks right of the items' texts (a focus frame?)")
 
 
+def frame_bottom(grid, ground):
+    """The top row of a group's bottom frame line in `grid` (the group's
+    rectangle), and the columns of its side lines: rows and columns of the
+    group's lower half that stand apart from its ground along most of their
+    length."""
+    height, width = len(grid), len(grid[0])
+    lower = range(height // 2, height)
+
+    def marked(pixels):
+        return sum(contrast(p, ground) >= 1.05 for p in pixels) >= 0.8 * len(pixels)
+    sides = {x for x in range(width) if marked([grid[y][x] for y in lower])}
+    inner = [x for x in range(width) if x not in sides]
+    line = next((y for y in reversed(lower) if marked([grid[y][x] for x in inner])), None)
+    if line is None:
+        return None, sides
+    while line - 1 in lower and marked([grid[line - 1][x] for x in inner]):
+        line -= 1
+    return line, sides
+
+
+def check_last_items(win, app, groups, last_items, screen):
+    """The last item of each group, its circle, caption and focus ring, keeps
+    CLEARANCE pixels of the group's ground above the frame's bottom line, and
+    its ring puts no pixel on or below that line."""
+    def focus_on(name):
+        item = app.find(pyatspi.ROLE_RADIO_BUTTON, name)
+        item.queryComponent().grabFocus()
+        app.eventually(f"'{name}' focused", lambda: item.getState().contains(pyatspi.STATE_FOCUSED))
+        return item
+
+    for index, (group, name) in enumerate(zip(groups, last_items)):
+        what = f"the last item '{name}' of the group at {group} ({screen})"
+        # The group first without the focus (on another group's last item).
+        if app.find(pyatspi.ROLE_RADIO_BUTTON, name).getState().contains(pyatspi.STATE_FOCUSED):
+            focus_on(last_items[(index + 1) % len(last_items)])
+        away = win.settled(group)
+        focus_on(name)
+        near = app.eventually(f"the ring of '{name}' drawn", lambda: (
+            lambda grid: grid if grid != away else None)(win.settled(group)))
+        ground = commonest([p for line in away for p in line])
+        line, sides = frame_bottom(away, ground)
+        check(line is not None, f"{what}: no bottom frame line found")
+        # Clear of the side lines and the frame's rounded corners.
+        first = max((x for x in sides if x < len(near[0]) // 2), default=-1) + 5
+        last = min((x for x in sides if x >= len(near[0]) // 2), default=len(near[0])) - 5
+        lowest = max((y for y in range(line) for x in range(first, last + 1)
+                      if contrast(near[y][x], ground) >= 1.05), default=None)
+        check(lowest is not None, f"{what}: the item does not show")
+        clearance = line - lowest - 1
+        below = sum(1 for y in range(line, len(near)) for x in range(len(near[y]))
+                    if contrast(near[y][x], away[y][x]) >= 1.05)
+        readings.setdefault("clearance", []).append((screen, name, clearance, below))
+        check(clearance >= CLEARANCE and below == 0,
+              f"{what}: {clearance} pixels of ground above the frame's line at row {line} of the group, "
+              f"{below} ring pixels on or below it")
+
+
 def shoot(win, folder, name):
     if folder:
         save_png(os.path.join(folder, f"{name}.png"), win.grid(SCREEN))
@@ -228,6 +289,7 @@ def main():
     # (nothing typed or chosen yet; the account with its purchases).
     focus = FocusWalk(app, win)
     focus.round("the adverts screen")
+    check_last_items(win, app, [GROUP_RUSE, GROUP_VARNA, GROUP_SOFIA], LAST_ITEMS_ADVERTS, "the adverts screen")
 
     # The customer data screen, with text that reaches high and low.
     app.press_button("Премини към Регистрация")
@@ -294,6 +356,7 @@ def main():
         # "Компютър 2" is the second article.
         check_circles(win, group, f"the choice group at {group}", count, 1 if group == GROUP_ARTICLES else None)
         check_one_top_edge(win, group, f"the choice group at {group}")
+    check_last_items(win, app, GROUPS_CATALOG + [GROUP_ARTICLES], LAST_ITEMS_CATALOG, "the catalog")
     check_boundary(win, MEMO_ARTICLE, "the article description")
     app.press_button("Добави ")
     app.choose("Компютър 5")
@@ -347,6 +410,9 @@ def main():
           f"current row {readings['current row']}, "
           f"lowest boundary {min(readings['lowest boundary']):.2f}:1, "
           f"lowest text {min(readings['lowest text']):.2f}:1")
+    for screen, name, clearance, below in readings["clearance"]:
+        print(f"{row}: the last item '{name}' ({screen}): {clearance} px of ground above the frame's line, "
+              f"{below} ring pixels on or below it")
     for screen, name, kind, changed, needed, outside in focus.readings:
         print(f"{row}: focus on {kind} '{name}' ({screen}): {changed} pixels changed by 3:1 of {needed} "
               f"needed, {outside:.2f}:1 against the outside")

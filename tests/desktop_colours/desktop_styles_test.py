@@ -29,6 +29,9 @@ choosing, pressing) and reads the window from the screen:
     mark the first title (as many pixels changed by 3:1 as a ring two pixels
     thick round it), Right and Left move the mark, Esc gives the focus back,
     F10, Down, Return shows the adverts screen (menu_reading.py).
+  * the last item of every group, with the focus (its circle, caption and
+    focus ring), keeps 2 pixels of the group's ground above the frame's
+    bottom line, and its ring puts no pixel on or below it.
 
 A style that this Debian does not package for Qt 6 skips its row with a
 message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages
