@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QMoveEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QStyleOption>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -47,20 +49,39 @@ QRect captionRect(const QFontMetrics& metrics, const QRect& contents, const QStr
                                 text);
 }
 
+namespace {
+
+// A ring's four sides round `around`, `width` pixels thick.
+std::array<QRect, 4> sidesOf(const QRect& around, int width)
+{
+    // Whole pixels, none over another; a rectangle too small for a ring
+    // inside it is filled whole.
+    const QRect& r = around;
+    const int w = width;
+    if (r.width() <= 2 * w || r.height() <= 2 * w)
+        return {r, QRect(), QRect(), QRect()};
+    return {QRect(r.left(), r.top(), r.width(), w),
+            QRect(r.left(), r.bottom() - w + 1, r.width(), w),
+            QRect(r.left(), r.top() + w, w, r.height() - 2 * w),
+            QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w)};
+}
+
+QRegion ringSides(const QRect& around, int width)
+{
+    QRegion region;
+    for (const QRect& side : sidesOf(around, width))
+        region += side;
+    return region;
+}
+
+} // namespace
+
 void drawFocusRing(QPainter* painter, const FocusRing& ring, QPoint offset, int width)
 {
-    // Its four sides as whole pixels, each filled once; a rectangle too
-    // small for a ring inside it is filled whole.
-    const QRect r = ring.around.translated(offset);
-    const int w = width;
-    if (r.width() <= 2 * w || r.height() <= 2 * w) {
-        painter->fillRect(r, ring.colour);
-        return;
+    for (const QRect& side : sidesOf(ring.around.translated(offset), width)) {
+        if (!side.isEmpty())
+            painter->fillRect(side, ring.colour);
     }
-    painter->fillRect(QRect(r.left(), r.top(), r.width(), w), ring.colour);
-    painter->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), ring.colour);
-    painter->fillRect(QRect(r.left(), r.top() + w, w, r.height() - 2 * w), ring.colour);
-    painter->fillRect(QRect(r.right() - w + 1, r.top() + w, w, r.height() - 2 * w), ring.colour);
 }
 
 const QGroupBox* groupOf(const QWidget& item)
@@ -143,112 +164,133 @@ QRect FocusRings::choiceItemMark(const QRadioButton& item) const
 
 namespace {
 
-// One side of a focused box's ring where it runs over the box's viewport: a
-// child of the viewport, filled with the ring's colour. A scroll of the
-// viewport moves what it shows, and its children, along; the side goes back
-// to its place once the scroll is done, and only the strip it left is
-// painted again.
-class RingSide final : public QWidget {
+// A hidden child of a box's viewport that learns of the viewport's scrolls:
+// a scroll moves every child of the viewport along with what it shows, and
+// copies what the viewport showed (its focus ring's sides with it) to where
+// the scroll took it. Once the scrolls are done, the ring's place and where
+// they copied it are painted again.
+class ScrollProbe final : public QWidget {
 public:
-    RingSide(QWidget* viewport, FocusRingPainter& painter) : QWidget(viewport), painter_(&painter)
+    ScrollProbe(QWidget* viewport, FocusRingPainter& painter)
+        : QWidget(viewport), painter_(&painter)
     {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        setObjectName(QStringLiteral("focusRingScrollProbe"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    // The probe `painter` keeps in `viewport`, if any.
+    static ScrollProbe* of(const QWidget& viewport, const FocusRingPainter& painter)
+    {
+        for (QObject* child : viewport.children()) {
+            if (auto* probe = dynamic_cast<ScrollProbe*>(child);
+                probe && probe->painter_ == &painter)
+                return probe;
+        }
+        return nullptr;
+    }
+
+    // Leaves its painter and goes once the event loop is back (a change of
+    // the application's style walks a list of the widgets that would still
+    // hold it).
+    void retire()
+    {
+        painter_ = nullptr;
+        deleteLater();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void moveEvent(QMoveEvent* event) override
     {
-        auto* area = boxOf(*this);
-        const std::optional<FocusRing> ring = area && painter_ ? painter_->rings().ringOf(*area)
-                                                               : std::nullopt;
-        if (ring)
-            QPainter(this).fillRect(rect(), ring->colour);
-    }
-
-    void moveEvent(QMoveEvent*) override
-    {
-        if (!isVisible())
+        moves_.push_back(event->pos() - event->oldPos());
+        if (moves_.size() > 1)
             return;
-        // Once the scroll that moved it is done (a move during the scroll
-        // would be scrolled too).
+        // After the scroll (what is marked for painting during it may be
+        // scrolled too), once for all the scrolls before it runs.
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (auto* area = boxOf(*this); area && painter_)
-                    painter_->placeRing(*area);
+                const std::vector<QPoint> moves = std::exchange(moves_, {});
+                QWidget* viewport = parentWidget();
+                auto* area = viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget())
+                                      : nullptr;
+                if (area && painter_)
+                    painter_->repaintScrolledRing(*area, moves);
             },
             Qt::QueuedConnection);
     }
 
 private:
-    static QAbstractScrollArea* boxOf(const QWidget& side)
-    {
-        QWidget* viewport = side.parentWidget();
-        return viewport ? qobject_cast<QAbstractScrollArea*>(viewport->parentWidget()) : nullptr;
-    }
-
     QPointer<FocusRingPainter> painter_;
+    // The scrolls since the last repaint of the ring, in their order.
+    std::vector<QPoint> moves_;
 };
 
-std::vector<RingSide*> sidesOf(const QWidget& viewport)
-{
-    std::vector<RingSide*> sides;
-    for (QObject* child : viewport.children()) {
-        if (auto* side = dynamic_cast<RingSide*>(child))
-            sides.push_back(side);
-    }
-    return sides;
-}
+// The viewport's own paint of what the ring leaves of it: the filter hands
+// it on as it is.
+class PaintLessTheRing final : public QPaintEvent {
+public:
+    using QPaintEvent::QPaintEvent;
+};
 
 } // namespace
 
-void FocusRingPainter::placeRing(QAbstractScrollArea& area)
+QRegion FocusRingPainter::ringOverViewport(const QAbstractScrollArea& area,
+                                           const std::optional<FocusRing>& ring) const
 {
     QWidget* viewport = area.viewport();
-    if (!viewport)
+    if (!ring || !viewport)
+        return {};
+    return ringSides(ring->around.translated(-viewport->pos()), kFocusRingWidth) & viewport->rect();
+}
+
+void FocusRingPainter::repaintScrolledRing(QAbstractScrollArea& area,
+                                           const std::vector<QPoint>& moves)
+{
+    if (!area.hasFocus() || moves.empty())
         return;
-    std::vector<RingSide*> sides = sidesOf(*viewport);
-    const std::optional<FocusRing> ring = area.hasFocus() ? rings_.ringOf(area) : std::nullopt;
-    if (!ring) {
-        for (RingSide* side : sides)
-            side->hide();
+    const QRegion ring = ringOverViewport(area, rings_.ringOf(area));
+    if (ring.isEmpty())
         return;
+    // Each scroll takes along the copies the ones before it made, and the
+    // ring drawn again where a paint came between them.
+    QRegion copies;
+    for (const QPoint& move : moves)
+        copies = (copies + ring).translated(move);
+    area.viewport()->update(ring + copies);
+}
+
+// The viewport paints itself first, all but where the ring goes; the box's
+// ring goes over its edge. What the ring covers is left out of the box's own
+// paint, so that after a scroll the ring's place at the top and its copy
+// further down make two small paints of text, not one of every line between.
+bool FocusRingPainter::paintViewport(QWidget& viewport, QAbstractScrollArea& area,
+                                     QPaintEvent& event)
+{
+    const std::optional<FocusRing> ring = rings_.ringOf(area);
+    const QRegion text = event.region() - ringOverViewport(area, ring);
+    if (!text.isEmpty()) {
+        PaintLessTheRing inside(text);
+        QCoreApplication::sendEvent(&viewport, &inside);
     }
-    while (sides.size() < 4)
-        sides.push_back(new RingSide(viewport, *this));
-    // The ring's four sides, in the viewport's coordinates (a rectangle too
-    // small for a ring inside it is filled whole).
-    const QRect r = ring->around.translated(-viewport->pos());
-    const int w = kFocusRingWidth;
-    const bool whole = r.width() <= 2 * w || r.height() <= 2 * w;
-    const std::array<QRect, 4> places{
-        whole ? r : QRect(r.left(), r.top(), r.width(), w),
-        whole ? QRect() : QRect(r.left(), r.bottom() - w + 1, r.width(), w),
-        whole ? QRect() : QRect(r.left(), r.top(), w, r.height()),
-        whole ? QRect() : QRect(r.right() - w + 1, r.top(), w, r.height())};
-    for (size_t i = 0; i < places.size(); ++i) {
-        const QRect place = places[i] & viewport->rect();
-        if (place.isEmpty()) {
-            sides[i]->hide();
-            continue;
-        }
-        if (sides[i]->geometry() != place)
-            sides[i]->setGeometry(place);
-        if (!sides[i]->isVisible()) {
-            sides[i]->show();
-            sides[i]->raise();
-        }
+    if (ring) {
+        QPainter painter(&viewport);
+        drawFocusRing(&painter, *ring, -viewport.pos());
     }
+    return true;
 }
 
 void FocusRingPainter::watch(QWidget* widget)
 {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->installEventFilter(this);
-        if (area->viewport())
-            area->viewport()->installEventFilter(this);
+        if (QWidget* viewport = area->viewport()) {
+            viewport->installEventFilter(this);
+            // A box polished again while it has the focus.
+            if (area->hasFocus() && !ScrollProbe::of(*viewport, *this))
+                new ScrollProbe(viewport, *this);
+        }
     } else if (qobject_cast<QRadioButton*>(widget)) {
         widget->installEventFilter(this);
     }
@@ -260,8 +302,8 @@ void FocusRingPainter::forget(QWidget* widget)
         area->removeEventFilter(this);
         if (QWidget* viewport = area->viewport()) {
             viewport->removeEventFilter(this);
-            for (RingSide* side : sidesOf(*viewport))
-                delete side;
+            if (ScrollProbe* probe = ScrollProbe::of(*viewport, *this))
+                probe->retire();
         }
     } else if (qobject_cast<QRadioButton*>(widget)) {
         widget->removeEventFilter(this);
@@ -283,19 +325,25 @@ bool FocusRingPainter::eventFilter(QObject* watched, QEvent* event)
     // A text box repaints only its text on taking the focus; the ring runs
     // over its frame and its viewport's edge as well.
     if (focusChange && qobject_cast<QAbstractScrollArea*>(widget)) {
-        auto* area = static_cast<QAbstractScrollArea*>(widget);
-        if (QWidget* viewport = area->viewport())
+        // This filter first on the viewport, before QAbstractScrollArea's
+        // own, which hands the viewport's events to the box (a box may have
+        // set that one up again after the style was applied).
+        if (QWidget* viewport = static_cast<QAbstractScrollArea*>(widget)->viewport()) {
+            viewport->removeEventFilter(this);
+            viewport->installEventFilter(this);
+            if (event->type() == QEvent::FocusIn && !ScrollProbe::of(*viewport, *this))
+                new ScrollProbe(viewport, *this);
             viewport->update();
-        placeRing(*area);
+        }
         widget->update();
         return false;
     }
-    // A viewport that changes its size takes the ring's sides along.
     auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
                                         : nullptr;
-    if (event->type() == QEvent::Resize && area && area->viewport() == widget)
-        placeRing(*area);
-    return forwardTo_.eventFilter(watched, event);
+    if (event->type() != QEvent::Paint || dynamic_cast<PaintLessTheRing*>(event) || !area
+        || area->viewport() != widget || !area->hasFocus())
+        return forwardTo_.eventFilter(watched, event);
+    return paintViewport(*widget, *area, *static_cast<QPaintEvent*>(event));
 }
 
 } // namespace desktop

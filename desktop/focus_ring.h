@@ -18,12 +18,15 @@
 #include <QColor>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 
 #include <map>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 class QAbstractScrollArea;
+class QPaintEvent;
 class QFontMetrics;
 class QGroupBox;
 class QPainter;
@@ -86,12 +89,11 @@ private:
 
 // Keeps the rings of text and list boxes and choice items drawn where their
 // own paint does not reach: a box's viewport covers the inner part of the
-// box's ring, so the ring's sides there are children of the viewport laid
-// over its edge while the box has the focus (a scroll of the viewport, which
-// moves what it shows and paints only what comes into view, leaves the ring
-// at the box's edge and no copy of it across the text); a box that takes or
-// loses the focus repaints its frame and viewport, and a choice item its
-// ring's place in its group.
+// box's ring, so the ring's sides there are drawn over each paint of the
+// viewport while the box has the focus (the viewport's own paint leaves them
+// out), and painted again, with where a scroll copied them, once the
+// viewport has scrolled; a box that takes or loses the focus repaints its
+// frame and viewport, and a choice item its ring's place in its group.
 class FocusRingPainter : public QObject {
 public:
     // Events it leaves alone go on to `forwardTo` (the base style, which
@@ -105,15 +107,21 @@ public:
     void watch(QWidget* widget);
     void forget(QWidget* widget);
 
-    FocusRings& rings() { return rings_; }
-    // Lays the ring's sides over the edge of `area`'s viewport while it has
-    // the focus, and takes them away when it has not.
-    void placeRing(QAbstractScrollArea& area);
+    // After `area`'s viewport scrolled by `moves` (in their order): its
+    // ring's sides over the viewport, and the copies of them the scrolls
+    // left, are painted again.
+    void repaintScrolledRing(QAbstractScrollArea& area, const std::vector<QPoint>& moves);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where `ring` (of `area`) runs over `area`'s viewport, in the viewport's
+    // coordinates.
+    QRegion ringOverViewport(const QAbstractScrollArea& area,
+                             const std::optional<FocusRing>& ring) const;
+    bool paintViewport(QWidget& viewport, QAbstractScrollArea& area, QPaintEvent& event);
+
     FocusRings& rings_;
     QObject& forwardTo_;
 };

@@ -11,8 +11,14 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTest>
+#include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <optional>
 #include <ostream>
+#include <string>
+#include <tuple>
 
 class ApplicationStyle {
 public:
@@ -65,3 +71,38 @@ inline void PrintTo(const Scheme& s, std::ostream* os) { *os << s.name; }
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
+
+// A test of a window of its own under the program's style, over the base
+// style its row names, in its row's colour scheme; a row whose base style
+// this system lacks is skipped. A row is a case of the test's own (`Case`,
+// with a `name`), a scheme and a base style's name.
+template <typename Case>
+class StyledWindowTest : public ::testing::TestWithParam<std::tuple<Case, Scheme, const char*>> {
+public:
+    using Row = std::tuple<Case, Scheme, const char*>;
+
+    // A row's name: the case's, "On" the scheme's, "Under" the base style's.
+    static std::string rowName(const ::testing::TestParamInfo<Row>& info)
+    {
+        return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name
+               + "Under" + std::get<2>(info.param);
+    }
+
+protected:
+    // A test's SetUp() calls this first and stops where it skipped the row.
+    void SetUp() override
+    {
+        const QString base = QString::fromLatin1(std::get<2>(this->GetParam()));
+        if (!ApplicationStyle::available(base))
+            GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
+        style_.emplace(base);
+        window_.setPalette(std::get<1>(this->GetParam()).palette());
+    }
+
+    const Case& testCase() const { return std::get<0>(this->GetParam()); }
+
+    // The style before the window: the window goes first, and its widgets
+    // never meet the style put back after this one.
+    std::optional<ApplicationStyle> style_;
+    QWidget window_;
+};

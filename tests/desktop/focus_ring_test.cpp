@@ -94,17 +94,15 @@ const char* const kBases[] = {"Fusion", "Breeze"};
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 
-class FocusRingTest : public ::testing::TestWithParam<std::tuple<Kind, Scheme, const char*>> {
+class FocusRingTest : public StyledWindowTest<Kind> {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLatin1(std::get<2>(GetParam()));
-        if (!ApplicationStyle::available(base))
-            GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
-        style_.emplace(base);
-        window_.setPalette(std::get<1>(GetParam()).palette());
+        StyledWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         window_.resize(340, 180);
-        control_ = std::get<0>(GetParam()).make(&window_);
+        control_ = testCase().make(&window_);
         away_ = new QPushButton(QStringLiteral("away"), &window_);
         away_->setGeometry(300, 150, 30, 20);
         ASSERT_TRUE(shownActive(window_));
@@ -140,8 +138,6 @@ protected:
         return drawn;
     }
 
-    std::optional<ApplicationStyle> style_;
-    QWidget window_;
     QWidget* control_ = nullptr;
     QPushButton* away_ = nullptr;
 };
@@ -194,17 +190,11 @@ TEST_P(FocusRingTest, ChangesALineRoundTheControlByThreeToOne)
     EXPECT_TRUE(line.adjusted(-6, -6, 6, 6).contains(changedRect));
 }
 
-std::string focusName(const ::testing::TestParamInfo<std::tuple<Kind, Scheme, const char*>>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name + "Under"
-           + std::get<2>(info.param);
-}
-
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest,
                          ::testing::Combine(::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
-                         focusName);
+                         FocusRingTest::rowName);
 
 // After a scheme change while the program runs, the focus follows the new
 // colours: on black with yellow text the edit box's ring stands out from the

@@ -45,15 +45,13 @@ const char* const kBases[] = {"Fusion", "Adwaita", "Breeze"};
 
 void PrintTo(const Part& p, std::ostream* os) { *os << p.name; }
 
-class PartialPaintTest : public ::testing::TestWithParam<std::tuple<Part, Scheme, const char*>> {
+class PartialPaintTest : public StyledWindowTest<Part> {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLatin1(std::get<2>(GetParam()));
-        if (!ApplicationStyle::available(base))
-            GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
-        style_.emplace(base);
-        window_.setPalette(std::get<1>(GetParam()).palette());
+        StyledWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         window_.resize(320, 120);
         auto* panel = new QFrame(&window_);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -76,15 +74,13 @@ protected:
         return image;
     }
 
-    std::optional<ApplicationStyle> style_;
-    QWidget window_;
     QLineEdit* edit_ = nullptr;
 };
 
 TEST_P(PartialPaintTest, DrawsThePartAsThePaintOfTheWhole)
 {
     const QImage whole = settledImage([this] { return rendered(); });
-    const QRect part = std::get<0>(GetParam()).rect;
+    const QRect part = testCase().rect;
     const QImage drawn = rendered(part);
     int differing = 0;
     for (int y = part.top(); y <= part.bottom(); ++y) {
@@ -99,9 +95,6 @@ INSTANTIATE_TEST_SUITE_P(ProgramStyle, PartialPaintTest,
                          ::testing::Combine(::testing::ValuesIn(kParts),
                                             ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
-                         [](const ::testing::TestParamInfo<PartialPaintTest::ParamType>& p) {
-                             return std::string(std::get<0>(p.param).name) + "On"
-                                    + std::get<1>(p.param).name + "Under" + std::get<2>(p.param);
-                         });
+                         PartialPaintTest::rowName);
 
 } // namespace

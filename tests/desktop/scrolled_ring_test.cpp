@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -58,15 +59,59 @@ QAbstractScrollArea* list(QWidget* window)
     return l;
 }
 
+// One notch of the wheel down, over the middle of the box.
+void wheelStep(QAbstractScrollArea* area)
+{
+    const QPointF at(area->viewport()->width() / 2.0, area->viewport()->height() / 2.0);
+    QWheelEvent event(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &event);
+}
+
 void wheel(QAbstractScrollArea* area, int steps)
 {
     for (int i = 0; i < steps; ++i) {
-        const QPointF at(area->viewport()->width() / 2.0, area->viewport()->height() / 2.0);
-        QWheelEvent event(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(area->viewport(), &event);
+        wheelStep(area);
         QTest::qWait(20);
     }
+}
+
+// Steps of the wheel one after the other with no paint between them (a
+// second scroll meets what the first one copied, before it is painted).
+void wheelAtOnce(QAbstractScrollArea* area, int steps)
+{
+    for (int i = 0; i < steps; ++i)
+        wheelStep(area);
+    QTest::qWait(20);
+}
+
+// Two steps of the wheel with a paint of the box between them, before what
+// the first step left is painted again.
+void wheelWithAPaintBetween(QAbstractScrollArea* area)
+{
+    wheelStep(area);
+    area->viewport()->repaint();
+    wheelStep(area);
+    QTest::qWait(20);
+}
+
+// Two steps of the wheel, each from a call the event loop runs (as from a
+// queued signal).
+void wheelFromPostedCalls(QAbstractScrollArea* area)
+{
+    for (int i = 0; i < 2; ++i)
+        QMetaObject::invokeMethod(
+            area, [area] { wheelStep(area); }, Qt::QueuedConnection);
+    QTest::qWait(20);
+}
+
+// The box polished again by the style while it has the focus (as when its
+// style sheet is set), then scrolled.
+void polishedAgain(QAbstractScrollArea* area)
+{
+    QApplication::style()->unpolish(area);
+    QApplication::style()->polish(area);
+    wheel(area, 3);
 }
 
 void keys(QAbstractScrollArea* area, Qt::Key key, int count)
@@ -96,10 +141,17 @@ struct Scroll {
 
 const Scroll kScrolls[] = {
     {"MemoByTheWheel", memo, [](QAbstractScrollArea* a) { wheel(a, 3); }},
+    {"MemoByWheelStepsAtOnce", memo, [](QAbstractScrollArea* a) { wheelAtOnce(a, 3); }},
+    {"MemoByWheelStepsWithAPaintBetween", memo, wheelWithAPaintBetween},
+    {"MemoByWheelStepsFromPostedCalls", memo, wheelFromPostedCalls},
+    {"MemoPolishedAgainByTheWheel", memo, polishedAgain},
     {"MemoByTheArrowKeys", memo, [](QAbstractScrollArea* a) { keys(a, Qt::Key_Down, 30); }},
     {"MemoByPageDown", memo, [](QAbstractScrollArea* a) { keys(a, Qt::Key_PageDown, 2); }},
     {"MemoByLinesAdded", memo, linesAdded},
     {"ListByTheWheel", list, [](QAbstractScrollArea* a) { wheel(a, 3); }},
+    {"ListByWheelStepsAtOnce", list, [](QAbstractScrollArea* a) { wheelAtOnce(a, 3); }},
+    {"ListByWheelStepsWithAPaintBetween", list, wheelWithAPaintBetween},
+    {"ListByWheelStepsFromPostedCalls", list, wheelFromPostedCalls},
     {"ListByTheArrowKeys", list, [](QAbstractScrollArea* a) { keys(a, Qt::Key_Down, 30); }},
     {"ListByPageDown", list, [](QAbstractScrollArea* a) { keys(a, Qt::Key_PageDown, 2); }},
 };
@@ -110,17 +162,15 @@ const char* const kBases[] = {"Fusion", "Adwaita", "Breeze"};
 
 void PrintTo(const Scroll& s, std::ostream* os) { *os << s.name; }
 
-class ScrolledRingTest : public ::testing::TestWithParam<std::tuple<Scroll, Scheme, const char*>> {
+class ScrolledRingTest : public StyledWindowTest<Scroll> {
 protected:
     void SetUp() override
     {
-        const QString base = QString::fromLatin1(std::get<2>(GetParam()));
-        if (!ApplicationStyle::available(base))
-            GTEST_SKIP() << "no " << base.toStdString() << " style for Qt 6 on this system";
-        style_.emplace(base);
-        window_.setPalette(std::get<1>(GetParam()).palette());
+        StyledWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         window_.resize(400, 320);
-        area_ = std::get<0>(GetParam()).make(&window_);
+        area_ = testCase().make(&window_);
         // Clear of the box: a control over it would make every scroll a
         // paint of the whole box.
         away_ = new QPushButton(QStringLiteral("away"), &window_);
@@ -139,34 +189,40 @@ protected:
             [this] { return window_.screen()->grabWindow(window_.winId()).toImage(); });
     }
 
-    std::optional<ApplicationStyle> style_;
-    QWidget window_;
     QAbstractScrollArea* area_ = nullptr;
     QPushButton* away_ = nullptr;
 };
 
-TEST_P(ScrolledRingTest, LeavesNoCopyOfTheRingAcrossTheText)
+// Where what the window shows round `area` (a few pixels round the box: a
+// style may animate a button beside it) differs from the window painted
+// afresh: how many pixels, and within what rectangle.
+std::pair<int, QRect> leftBehind(QWidget& window, const QAbstractScrollArea& area,
+                                 const QImage& shown)
 {
-    const int before = area_->verticalScrollBar()->value();
-    std::get<0>(GetParam()).scroll(area_);
-    ASSERT_NE(area_->verticalScrollBar()->value(), before) << "it did not scroll";
-    ASSERT_TRUE(area_->hasFocus());
-    const QImage scrolled = shown();
-    // The whole window painted afresh.
-    const QImage whole = window_.grab().toImage().convertToFormat(scrolled.format());
-    ASSERT_EQ(scrolled.size(), whole.size());
-    // The box and a few pixels round it (a style may animate the button).
-    const QRect box = area_->geometry().adjusted(-4, -4, 4, 4);
+    const QImage whole = window.grab().toImage().convertToFormat(shown.format());
+    if (shown.size() != whole.size())
+        return {-1, QRect()};
+    const QRect box = area.geometry().adjusted(-4, -4, 4, 4);
     int differing = 0;
     QRect where;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            if (scrolled.pixel(x, y) != whole.pixel(x, y)) {
+            if (shown.pixel(x, y) != whole.pixel(x, y)) {
                 ++differing;
                 where |= QRect(x, y, 1, 1);
             }
         }
     }
+    return {differing, where};
+}
+
+TEST_P(ScrolledRingTest, LeavesNoCopyOfTheRingAcrossTheText)
+{
+    const int before = area_->verticalScrollBar()->value();
+    testCase().scroll(area_);
+    ASSERT_NE(area_->verticalScrollBar()->value(), before) << "it did not scroll";
+    ASSERT_TRUE(area_->hasFocus());
+    const auto [differing, where] = leftBehind(window_, *area_, shown());
     EXPECT_EQ(differing, 0) << "within (" << where.x() << ", " << where.y() << ") " << where.width()
                             << " x " << where.height();
 }
@@ -175,9 +231,36 @@ INSTANTIATE_TEST_SUITE_P(ProgramStyle, ScrolledRingTest,
                          ::testing::Combine(::testing::ValuesIn(kScrolls),
                                             ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
-                         [](const ::testing::TestParamInfo<ScrolledRingTest::ParamType>& p) {
-                             return std::string(std::get<0>(p.param).name) + "On"
-                                    + std::get<1>(p.param).name + "Under" + std::get<2>(p.param);
-                         });
+                         ScrolledRingTest::rowName);
+
+// The application's style replaced while a box has the focus (as when the
+// desktop's style changes while the program runs): nothing the old style
+// left in the box is touched once it is gone, and under the new style the
+// ring stays at the box's edge as the box scrolls.
+TEST(ScrolledRingStyleChangeTest, KeepsTheRingAtTheEdgeUnderTheNewStyle)
+{
+    ApplicationStyle first(QStringLiteral("Fusion"));
+    QWidget window;
+    window.setPalette(fusionsOwn());
+    window.resize(400, 320);
+    QAbstractScrollArea* area = memo(&window);
+    (new QPushButton(QStringLiteral("away"), &window))->setGeometry(320, 280, 60, 30);
+    ASSERT_TRUE(shownActive(window));
+    area->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->hasFocus(); }));
+    wheel(area, 1);
+
+    QApplication::setStyle(new desktop::ProgramStyle(QStringLiteral("Fusion")));
+    QTest::qWait(20);
+    ASSERT_TRUE(area->hasFocus());
+    const int before = area->verticalScrollBar()->value();
+    wheel(area, 3);
+    ASSERT_NE(area->verticalScrollBar()->value(), before) << "it did not scroll";
+    const QImage scrolled = settledImage(
+        [&] { return window.screen()->grabWindow(window.winId()).toImage(); });
+    const auto [differing, where] = leftBehind(window, *area, scrolled);
+    EXPECT_EQ(differing, 0) << "within (" << where.x() << ", " << where.y() << ") " << where.width()
+                            << " x " << where.height();
+}
 
 } // namespace
