@@ -18,6 +18,7 @@ from desktop_styles_test import ROWS
 from focus_reading import FocusWalk
 from menu_reading import check_menu_bar
 from screen_reading import Window, commonest, contrast, save_png, text_bands
+from scroll_reading import read_scrolled
 from x11_windows import Screen
 
 # How many items the catalog's groups hold: hard disk, RAM, price range; the
@@ -406,6 +407,26 @@ def main():
 
     check_current_row(win, app, focus)
 
+    # The purchase list and the customer summary scrolled with the focus:
+    # four more purchases, and sixty lines in the summary, so that both
+    # scroll.
+    app.press_button("Каталог")
+    for _ in range(4):
+        app.press_button("Добави ")
+    app.press_button("Премини към Сметка")
+    purchases = app.find(pyatspi.ROLE_LIST, "Покупки")
+    app.eventually("the six purchases", lambda: len(app.list_items(purchases)) > 40)
+    scrolled, scroll_failures = read_scrolled(focus, LIST_PURCHASES, "list", "Покупки", "the account screen", check)
+    readings["scrolled"] = [("the purchase list", *r) for r in scrolled]
+    app.menu("Въведи Данни на Потребител")
+    summary = app.find(pyatspi.ROLE_TEXT, "Данни на потребителя")
+    app.set_text(summary, "\n".join(f"Ред {i}: Иван Петров" for i in range(1, 61)))
+    app.text_lines("Данни на потребителя", lambda lines: len(lines) == 60, "the sixty lines")
+    scrolled, failures = read_scrolled(focus, MEMO_CUSTOMER, "memo", "Данни на потребителя", "the customer screen",
+                                       check)
+    readings["scrolled"] += [("the customer summary", *r) for r in scrolled]
+    scroll_failures += failures
+
     print(f"{row}: row height {readings['row height']} px, typed text rows {readings['typed text rows']}, "
           f"current row {readings['current row']}, "
           f"lowest boundary {min(readings['lowest boundary']):.2f}:1, "
@@ -413,6 +434,9 @@ def main():
     for screen, name, clearance, below in readings["clearance"]:
         print(f"{row}: the last item '{name}' ({screen}): {clearance} px of ground above the frame's line, "
               f"{below} ring pixels on or below it")
+    for box, how, left, extent, cursor in readings["scrolled"]:
+        print(f"{row}: {box} scrolled by {how}: {left} pixels differ from it painted afresh"
+              + (f", within {extent}" if extent else "") + (" (the text cursor)" if left and cursor else ""))
     for screen, name, kind, changed, needed, outside in focus.readings:
         print(f"{row}: focus on {kind} '{name}' ({screen}): {changed} pixels changed by 3:1 of {needed} "
               f"needed, {outside:.2f}:1 against the outside")
@@ -432,6 +456,7 @@ def main():
           + "; ".join(f"{kind} '{name}' ({screen}) still {changed} pixels changed of a ring's {needed}"
                       for screen, name, kind, changed, needed in kept))
     check(not menu_failures, "the menu bar by keyboard: " + "; ".join(menu_failures))
+    check(not scroll_failures, "scrolled with the focus: " + "; ".join(scroll_failures))
     app.menu("Изход", opens_box=True)
     _, _, box = app.box()
     app.answer(box, "Yes")

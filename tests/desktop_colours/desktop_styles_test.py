@@ -32,6 +32,10 @@ choosing, pressing) and reads the window from the screen:
   * the last item of every group, with the focus (its circle, caption and
     focus ring), keeps 2 pixels of the group's ground above the frame's
     bottom line, and its ring puts no pixel on or below it.
+  * the purchase list and the customer summary, with the focus, scrolled by
+    the wheel (down and up), the arrow keys and Page Down, show what they
+    show once painted afresh, but for the text cursor: no copy of the focus
+    ring across the text, no edge of it missing (scroll_reading.py).
 
 A style that this Debian does not package for Qt 6 skips its row with a
 message (Breeze for Qt 6 is packaged from Debian 13 on); a style it packages
