@@ -409,13 +409,15 @@ def main():
 
     # The purchase list and the customer summary scrolled with the focus:
     # four more purchases, and sixty lines in the summary, so that both
-    # scroll.
-    app.press_button("Каталог")
-    for _ in range(4):
-        app.press_button("Добави ")
-    app.press_button("Премини към Сметка")
+    # scroll. Each purchase is seen in the list before the next: presses of
+    # one button that come while its click is still shown count as one.
     purchases = app.find(pyatspi.ROLE_LIST, "Покупки")
-    app.eventually("the six purchases", lambda: len(app.list_items(purchases)) > 40)
+    for bought in range(4):
+        lines = len(app.list_items(purchases))
+        app.press_button("Каталог")
+        app.press_button("Добави ")
+        app.press_button("Премини към Сметка")
+        app.eventually(f"purchase {bought + 3} in the list", lambda: len(app.list_items(purchases)) > lines)
     scrolled, scroll_failures = read_scrolled(focus, LIST_PURCHASES, "list", "Покупки", "the account screen", check)
     readings["scrolled"] = [("the purchase list", *r) for r in scrolled]
     app.menu("Въведи Данни на Потребител")
