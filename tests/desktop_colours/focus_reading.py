@@ -14,9 +14,10 @@ caption), which leaves the text cursor out of the count.
 import time
 
 import pyatspi
-from Xlib import X, XK
+from Xlib import X
 from Xlib.ext import xtest
 
+from atspi_driver import has_state
 from design_window import CLIENT_HEIGHT, CLIENT_WIDTH, SCREEN_LEFT, SCREEN_TOP
 from screen_reading import contrast, commonest
 
@@ -26,13 +27,6 @@ AROUND_ITEM = 6  # pixels round a choice item's circle and caption
 
 KINDS = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_RADIO_BUTTON: "choice item",
          pyatspi.ROLE_LIST: "list", pyatspi.ROLE_TEXT: "edit box", pyatspi.ROLE_ENTRY: "edit box"}
-
-
-def _state(node, state):
-    try:
-        return node.getState().contains(state)
-    except Exception:
-        return False
 
 
 class Grab:
@@ -69,7 +63,6 @@ class FocusWalk:
         self.app = app
         self.win = win
         self.d = win.d
-        self.tab = self.d.keysym_to_keycode(XK.string_to_keysym("Tab"))
         self.readings = []  # (screen, control, kind, changed, needed, outside)
         # (screen, control, kind, pixels still changed by 3:1 once the focus
         # has left it, what a ring would take)
@@ -81,11 +74,11 @@ class FocusWalk:
         found = []
         for role, kind in KINDS.items():
             for node in self.app.find_all(role):
-                if not _state(node, pyatspi.STATE_FOCUSABLE):
+                if not has_state(node, pyatspi.STATE_FOCUSABLE):
                     continue
                 named = kind
                 if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY):
-                    named = "memo" if _state(node, pyatspi.STATE_MULTI_LINE) else "edit box"
+                    named = "memo" if has_state(node, pyatspi.STATE_MULTI_LINE) else "edit box"
                 e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 if e.width <= 0 or e.height <= 0:
                     continue  # on a screen not shown
@@ -103,7 +96,7 @@ class FocusWalk:
                 continue
             if role not in KINDS and role != pyatspi.ROLE_LIST_ITEM:
                 continue
-            if not _state(node, pyatspi.STATE_FOCUSED):
+            if not has_state(node, pyatspi.STATE_FOCUSED):
                 continue
             # A list's current row holds the focus for the list, but keeps
             # saying so when the list has lost it: a control comes first.
@@ -130,9 +123,7 @@ class FocusWalk:
         return settled_grab(self.win.root, area)
 
     def press_tab(self):
-        xtest.fake_input(self.d, X.KeyPress, self.tab)
-        xtest.fake_input(self.d, X.KeyRelease, self.tab)
-        self.d.sync()
+        self.win.press("Tab")
 
     def round(self, screen):
         """Tab once round the screen shown, reading each control as it takes
@@ -175,13 +166,7 @@ class FocusWalk:
         self.measure(f"{screen}, by {how}", now, before, self.settled_grab())
 
     def press_key(self, screen, key):
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(key))
-
-        def press():
-            xtest.fake_input(self.d, X.KeyPress, code)
-            xtest.fake_input(self.d, X.KeyRelease, code)
-            self.d.sync()
-        self.move_by(screen, f"the key {key}", press)
+        self.move_by(screen, f"the key {key}", lambda: self.win.press(key))
 
     def click_on(self, screen, name, kind):
         """Clicks the middle of a control, then moves the pointer off the
@@ -207,7 +192,7 @@ class FocusWalk:
             return self.app.eventually(f"the focus moved on from '{current[0].name}' on {screen}", moved)
         except AssertionError as e:
             where = [f"{n.getRoleName()} '{n.name}'" for n in self.app.find_all()
-                     if _state(n, pyatspi.STATE_FOCUSED)]
+                     if has_state(n, pyatspi.STATE_FOCUSED)]
             raise AssertionError(f"{e} (the focus is on {where or 'nothing the bus shows'})") from None
 
     def where(self, stop, unfocused):

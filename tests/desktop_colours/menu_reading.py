@@ -12,22 +12,13 @@ does on the others."""
 import time
 
 import pyatspi
-from Xlib import X, XK
-from Xlib.ext import xtest
-
+from atspi_driver import has_state
 from focus_reading import settled_grab
 from screen_reading import contrast
 
 INDICATOR = 3.0
 TITLES = ("Начало", "Каталог", "Сметка", "Изход")
 FIRST_COMMAND_SHOWS = "Премини към Регистрация"  # a button of the adverts screen
-
-
-def _state(node, state):
-    try:
-        return node.getState().contains(state)
-    except Exception:
-        return False
 
 
 def _extent(node):
@@ -39,15 +30,11 @@ class MenuBarWalk:
     def __init__(self, app, win):
         self.app = app
         self.win = win
-        self.d = win.d
         self.readings = []  # (step, what, value)
         self.failures = []
 
     def key(self, name):
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(self.d, X.KeyPress, code)
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        self.d.sync()
+        self.win.press(name)
 
     def titles(self):
         """Each title's rectangle on the screen, in the bar's order."""
@@ -65,7 +52,7 @@ class MenuBarWalk:
                    if contrast(before.at(x, y), after.at(x, y)) >= INDICATOR)
 
     def focused(self, node):
-        return _state(node, pyatspi.STATE_FOCUSED)
+        return has_state(node, pyatspi.STATE_FOCUSED)
 
     def wait(self, what, probe, timeout=5.0):
         try:

@@ -9,7 +9,7 @@ import sys
 import time
 import zlib
 
-from Xlib import X
+from Xlib import X, XK
 from Xlib.ext import xtest
 
 # The window's figures as the design states them, kept beside the end-to-end
@@ -114,6 +114,19 @@ class Window:
             return agreed
         wait_until(f"the window to stop changing at {rect}", same)
         return last[0]
+
+    def press(self, key, modifier=None):
+        """One press of `key` (an X keysym's name), with `modifier` held if
+        given."""
+        code = self.d.keysym_to_keycode(XK.string_to_keysym(key))
+        held = self.d.keysym_to_keycode(XK.string_to_keysym(modifier)) if modifier else None
+        if held:
+            xtest.fake_input(self.d, X.KeyPress, held)
+        xtest.fake_input(self.d, X.KeyPress, code)
+        xtest.fake_input(self.d, X.KeyRelease, code)
+        if held:
+            xtest.fake_input(self.d, X.KeyRelease, held)
+        self.d.sync()
 
     def click(self, rect):
         left, top, width, height = rect

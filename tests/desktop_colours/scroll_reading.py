@@ -11,7 +11,7 @@ the text cursor (a column of one to three pixels, which blinks).
 
 import time
 
-from Xlib import X, XK
+from Xlib import X
 from Xlib.ext import xtest
 
 CURSOR = 3  # the widest a text cursor is drawn, in pixels
@@ -34,16 +34,9 @@ def wheel(win, rect, steps, button):
 
 
 def keys(win, key, count, modifier=None):
-    code = win.d.keysym_to_keycode(XK.string_to_keysym(key))
-    held = win.d.keysym_to_keycode(XK.string_to_keysym(modifier)) if modifier else None
+    """`count` presses of `key`, `modifier` held for each, as a hand gives them."""
     for _ in range(count):
-        if held:
-            xtest.fake_input(win.d, X.KeyPress, held)
-        xtest.fake_input(win.d, X.KeyPress, code)
-        xtest.fake_input(win.d, X.KeyRelease, code)
-        if held:
-            xtest.fake_input(win.d, X.KeyRelease, held)
-        win.d.sync()
+        win.press(key, modifier)
         time.sleep(STEP)
 
 

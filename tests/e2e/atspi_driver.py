@@ -37,6 +37,14 @@ class DriverError(AssertionError):
     pass
 
 
+def has_state(node, state):
+    """Whether the bus says `node` has `state` (False once the node is gone)."""
+    try:
+        return node.getState().contains(state)
+    except Exception:
+        return False
+
+
 def check(condition, message):
     if not condition:
         raise DriverError(message)

@@ -7,7 +7,7 @@ are waited for, and the run ends with the exit question answered Yes."""
 import pyatspi
 from gi.repository import Atspi, Gio, GLib
 
-from atspi_driver import EXIT_QUESTION, App, DriverError, check, run
+from atspi_driver import EXIT_QUESTION, App, DriverError, check, has_state, run
 
 KEY_F10, KEY_ESCAPE, KEY_DOWN, KEY_RIGHT, KEY_RETURN = 0xFFC7, 0xFF1B, 0xFF54, 0xFF53, 0xFF0D
 
@@ -15,12 +15,6 @@ KEY_F10, KEY_ESCAPE, KEY_DOWN, KEY_RIGHT, KEY_RETURN = 0xFFC7, 0xFF1B, 0xFF54, 0
 def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
-
-def has_state(node, state):
-    try:
-        return node.getState().contains(state)
-    except Exception:
-        return False
 
 
 class StateEvents:
