@@ -340,8 +340,16 @@ bool FocusRingPainter::eventFilter(QObject* watched, QEvent* event)
     }
     auto* area = widget->parentWidget() ? qobject_cast<QAbstractScrollArea*>(widget->parentWidget())
                                         : nullptr;
-    if (event->type() != QEvent::Paint || dynamic_cast<PaintLessTheRing*>(event) || !area
-        || area->viewport() != widget || !area->hasFocus())
+    const bool focusedViewport = area && area->viewport() == widget && area->hasFocus();
+    // A viewport moved within its box (its margins changed) takes along what
+    // it showed, the ring's sides with it, and paints only what it had not
+    // shown before.
+    if (event->type() == QEvent::Move && focusedViewport) {
+        widget->update();
+        return forwardTo_.eventFilter(watched, event);
+    }
+    if (event->type() != QEvent::Paint || dynamic_cast<PaintLessTheRing*>(event)
+        || !focusedViewport)
         return forwardTo_.eventFilter(watched, event);
     return paintViewport(*widget, *area, *static_cast<QPaintEvent*>(event));
 }

@@ -11,6 +11,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QMargins>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -162,6 +163,13 @@ const char* const kBases[] = {"Fusion", "Adwaita", "Breeze"};
 
 void PrintTo(const Scroll& s, std::ostream* os) { *os << s.name; }
 
+// The window as it stands on the screen, once two reads in a row agree (a
+// style may fade its focus in).
+QImage shownOnScreen(QWidget& window)
+{
+    return settledImage([&] { return window.screen()->grabWindow(window.winId()).toImage(); });
+}
+
 class ScrolledRingTest : public StyledWindowTest<Scroll> {
 protected:
     void SetUp() override
@@ -181,13 +189,7 @@ protected:
         shown();
     }
 
-    // The window as it stands on the screen, once two reads in a row agree
-    // (a style may fade its focus in).
-    QImage shown()
-    {
-        return settledImage(
-            [this] { return window_.screen()->grabWindow(window_.winId()).toImage(); });
-    }
+    QImage shown() { return shownOnScreen(window_); }
 
     QAbstractScrollArea* area_ = nullptr;
     QPushButton* away_ = nullptr;
@@ -216,15 +218,29 @@ std::pair<int, QRect> leftBehind(QWidget& window, const QAbstractScrollArea& are
     return {differing, where};
 }
 
+// What the window shows round `area` is what a paint of the whole window
+// shows.
+::testing::AssertionResult nothingLeftBehind(QWidget& window, const QAbstractScrollArea& area,
+                                             const QImage& shown)
+{
+    const auto [differing, where] = leftBehind(window, area, shown);
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    if (differing < 0)
+        return ::testing::AssertionFailure()
+               << "the screen's image and the window painted afresh differ in size";
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ from the window painted afresh, within (" << where.x()
+           << ", " << where.y() << ") " << where.width() << " x " << where.height();
+}
+
 TEST_P(ScrolledRingTest, LeavesNoCopyOfTheRingAcrossTheText)
 {
     const int before = area_->verticalScrollBar()->value();
     testCase().scroll(area_);
     ASSERT_NE(area_->verticalScrollBar()->value(), before) << "it did not scroll";
     ASSERT_TRUE(area_->hasFocus());
-    const auto [differing, where] = leftBehind(window_, *area_, shown());
-    EXPECT_EQ(differing, 0) << "within (" << where.x() << ", " << where.y() << ") " << where.width()
-                            << " x " << where.height();
+    EXPECT_TRUE(nothingLeftBehind(window_, *area_, shown()));
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ScrolledRingTest,
@@ -232,6 +248,60 @@ INSTANTIATE_TEST_SUITE_P(ProgramStyle, ScrolledRingTest,
                                             ::testing::ValuesIn(kSchemes),
                                             ::testing::ValuesIn(kBases)),
                          ScrolledRingTest::rowName);
+
+// A memo whose viewport leaves room beside it, as one with line numbers
+// would.
+class MemoWithMargins final : public controls::Memo {
+public:
+    using controls::Memo::Memo;
+    using QAbstractScrollArea::setViewportMargins;
+};
+
+// The viewport's margins before and after: the viewport moves within its
+// box and keeps its size.
+struct ViewportMove {
+    const char* name;
+    QMargins from;
+    QMargins to;
+};
+
+const ViewportMove kViewportMoves[] = {
+    {"ToTheRight", {0, 0, 10, 0}, {10, 0, 0, 0}},
+    {"Down", {0, 0, 0, 10}, {0, 10, 0, 0}},
+};
+
+void PrintTo(const ViewportMove& m, std::ostream* os) { *os << m.name; }
+
+// A focused memo whose viewport moves within it: the ring stays at the
+// box's edge, and no side of it is carried inside the box.
+class MovedViewportTest : public StyledWindowTest<ViewportMove> {};
+
+TEST_P(MovedViewportTest, KeepsTheRingAtTheBoxsEdge)
+{
+    window_.resize(400, 320);
+    auto* box = new MemoWithMargins(&window_);
+    box->setPlainText(lines(60).join(QLatin1Char('\n')));
+    box->setGeometry(20, 20, 281, 240);
+    box->setViewportMargins(testCase().from);
+    (new QPushButton(QStringLiteral("away"), &window_))->setGeometry(320, 280, 60, 30);
+    ASSERT_TRUE(shownActive(window_));
+    box->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->hasFocus(); }));
+    ASSERT_TRUE(nothingLeftBehind(window_, *box, shownOnScreen(window_))) << "before the move";
+
+    const QRect before = box->viewport()->geometry();
+    box->setViewportMargins(testCase().to);
+    QTest::qWait(20);
+    ASSERT_EQ(box->viewport()->size(), before.size());
+    ASSERT_NE(box->viewport()->pos(), before.topLeft()) << "the viewport did not move";
+    EXPECT_TRUE(nothingLeftBehind(window_, *box, shownOnScreen(window_)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, MovedViewportTest,
+                         ::testing::Combine(::testing::ValuesIn(kViewportMoves),
+                                            ::testing::ValuesIn(kSchemes),
+                                            ::testing::ValuesIn(kBases)),
+                         MovedViewportTest::rowName);
 
 // The application's style replaced while a box has the focus (as when the
 // desktop's style changes while the program runs): nothing the old style
@@ -256,11 +326,7 @@ TEST(ScrolledRingStyleChangeTest, KeepsTheRingAtTheEdgeUnderTheNewStyle)
     const int before = area->verticalScrollBar()->value();
     wheel(area, 3);
     ASSERT_NE(area->verticalScrollBar()->value(), before) << "it did not scroll";
-    const QImage scrolled = settledImage(
-        [&] { return window.screen()->grabWindow(window.winId()).toImage(); });
-    const auto [differing, where] = leftBehind(window, *area, scrolled);
-    EXPECT_EQ(differing, 0) << "within (" << where.x() << ", " << where.y() << ") " << where.width()
-                            << " x " << where.height();
+    EXPECT_TRUE(nothingLeftBehind(window, *area, shownOnScreen(window)));
 }
 
 } // namespace
