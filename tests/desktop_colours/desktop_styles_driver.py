@@ -11,7 +11,7 @@ import sys
 import pyatspi
 from Xlib import display
 
-from atspi_driver import App, SAMPLE_CUSTOMER, check, run
+from atspi_driver import App, SAMPLE_CUSTOMER, check, has_state, run
 from design_window import EDIT_FIRST_NAME, EDIT_LAST_NAME, GROUP_ARTICLES, GROUP_RUSE, GROUP_SOFIA, \
     GROUP_VARNA, GROUPS_CATALOG, LIST_PURCHASES, LIST_ROW, MEMO_ACCOUNT, MEMO_ARTICLE, MEMO_CUSTOMER, PANEL_BILL, SCREEN
 from desktop_styles_test import ROWS
@@ -418,14 +418,16 @@ def main():
         app.press_button("Добави ")
         app.press_button("Премини към Сметка")
         app.eventually(f"purchase {bought + 3} in the list", lambda: len(app.list_items(purchases)) > lines)
-    scrolled, scroll_failures = read_scrolled(focus, LIST_PURCHASES, "list", "Покупки", "the account screen", check)
+    # The list's purchases come from the catalog screen's button; the
+    # account screen comes up a moment later.
+    app.eventually("the account screen", lambda: has_state(purchases, pyatspi.STATE_SHOWING))
+    scrolled, scroll_failures = read_scrolled(focus, LIST_PURCHASES, "list", "Покупки", "the account screen")
     readings["scrolled"] = [("the purchase list", *r) for r in scrolled]
     app.menu("Въведи Данни на Потребител")
     summary = app.find(pyatspi.ROLE_TEXT, "Данни на потребителя")
     app.set_text(summary, "\n".join(f"Ред {i}: Иван Петров" for i in range(1, 61)))
     app.text_lines("Данни на потребителя", lambda lines: len(lines) == 60, "the sixty lines")
-    scrolled, failures = read_scrolled(focus, MEMO_CUSTOMER, "memo", "Данни на потребителя", "the customer screen",
-                                       check)
+    scrolled, failures = read_scrolled(focus, MEMO_CUSTOMER, "memo", "Данни на потребителя", "the customer screen")
     readings["scrolled"] += [("the customer summary", *r) for r in scrolled]
     scroll_failures += failures
 

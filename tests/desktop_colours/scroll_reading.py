@@ -6,7 +6,8 @@ A scroll moves what the box showed and paints only what comes into view, so
 a ring drawn with the text moves along with it. The box is read as the
 scroll left it, and again once the focus has gone to another control and
 come back, which paints the whole box afresh: the two must agree, but for
-the text cursor (a column of one to three pixels, which blinks).
+the memo's text cursor (a column of one to three pixels, one line high,
+away from the box's sides, which blinks).
 """
 
 import time
@@ -15,6 +16,8 @@ from Xlib import X
 from Xlib.ext import xtest
 
 CURSOR = 3  # the widest a text cursor is drawn, in pixels
+LINE = 24  # taller than a text cursor, which is one line of the memo's font high
+EDGE = 4  # pixels in from a box's sides that its frame and focus ring take
 STEP = 0.05  # seconds between two wheel steps or key presses, as a hand gives them
 
 
@@ -60,10 +63,37 @@ def differing(a, b):
     return [(x, y) for y, (ra, rb) in enumerate(zip(a, b)) for x, (pa, pb) in enumerate(zip(ra, rb)) if pa != pb]
 
 
-def cursor_only(places):
-    """Whether the differing pixels `places` lie within one text cursor's
-    column (or there are none)."""
-    return not places or max(x for x, _ in places) - min(x for x, _ in places) < CURSOR
+def cursor_only(kind, places, width):
+    """Whether the differing pixels `places` of a box of `kind`, `width`
+    pixels wide, are none, or no more than a memo's text cursor: a column of
+    at most CURSOR pixels, one line high, clear of the frame and the focus
+    ring at the box's sides (a list shows no cursor)."""
+    if not places:
+        return True
+    xs, ys = [x for x, _ in places], [y for _, y in places]
+    return (kind == "memo" and max(xs) - min(xs) < CURSOR and max(ys) - min(ys) < LINE
+            and min(xs) >= EDGE and max(xs) < width - EDGE)
+
+
+def scrolled_from(walk, rect, kind, before, what):
+    """The box at `rect` once it shows more than `before` did (a scroll's
+    events are handled a moment after they are given) and has settled."""
+    return walk.app.eventually(what, lambda: (
+        lambda now: now if not cursor_only(kind, differing(before, now), rect[2]) else None)(
+            walk.win.settled(rect)))
+
+
+def settled_like(win, rect, kind, like, timeout=3.0):
+    """The box at `rect` read until it agrees with `like` but for a text
+    cursor (the box repaints itself a moment after it takes the focus), for
+    `timeout` seconds at most; the last reading. A copy of the ring in
+    `like` stays, however long this waits."""
+    end = time.monotonic() + timeout
+    while True:
+        now = win.settled(rect)
+        if cursor_only(kind, differing(like, now), rect[2]) or time.monotonic() > end:
+            return now
+        time.sleep(0.1)
 
 
 def focus_on(walk, kind, name, screen):
@@ -87,7 +117,7 @@ def away_and_back(walk, stop, screen):
         lambda f: f is not None and f[0].name == stop[0].name)(walk.focused(stops)))
 
 
-def read_scrolled(walk, rect, kind, name, screen, check):
+def read_scrolled(walk, rect, kind, name, screen):
     """Scrolls the box of `kind` named `name` at `rect` (with the focus) by
     each way in SCROLLS, and after each compares what the scroll left with the
     box painted afresh (the focus to the next control and back). Returns
@@ -102,17 +132,17 @@ def read_scrolled(walk, rect, kind, name, screen, check):
         keys(win, key, 1, modifier)
         before = win.settled(rect)
         scroll(win, rect)
-        scrolled = win.settled(rect)
-        check(not cursor_only(differing(before, scrolled)), f"{what}: {how} did not scroll it")
+        scrolled = scrolled_from(walk, rect, kind, before, f"{what} scrolled by {how}")
         away_and_back(walk, stop, screen)
-        afresh = win.settled(rect)
+        afresh = settled_like(win, rect, kind, scrolled)
         left = differing(scrolled, afresh)
         extent = None
         if left:
             xs, ys = [x for x, _ in left], [y for _, y in left]
             extent = (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
-        readings.append((how, len(left), extent, cursor_only(left)))
-        if not cursor_only(left):
+        excused = cursor_only(kind, left, rect[2])
+        readings.append((how, len(left), extent, excused))
+        if not excused:
             failures.append(f"{what}, scrolled by {how}: {len(left)} pixels differ from the box painted afresh, "
                             f"within (x, y, width, height) {extent} of it (a copy of the focus ring left across "
                             "the text, or an edge of it missing)")
