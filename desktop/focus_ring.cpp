@@ -52,12 +52,10 @@ QRect captionRect(const QFontMetrics& metrics, const QRect& contents, const QStr
 namespace {
 
 // A ring's four sides round `around`, `width` pixels thick.
-std::array<QRect, 4> sidesOf(const QRect& around, int width)
+std::array<QRect, 4> sidesOf(const QRect& r, int w)
 {
     // Whole pixels, none over another; a rectangle too small for a ring
     // inside it is filled whole.
-    const QRect& r = around;
-    const int w = width;
     if (r.width() <= 2 * w || r.height() <= 2 * w)
         return {r, QRect(), QRect(), QRect()};
     return {QRect(r.left(), r.top(), r.width(), w),
@@ -191,6 +189,13 @@ public:
         return nullptr;
     }
 
+    // Makes `painter`'s probe in `viewport`, unless it has one.
+    static void keepIn(QWidget& viewport, FocusRingPainter& painter)
+    {
+        if (!of(viewport, painter))
+            new ScrollProbe(&viewport, painter);
+    }
+
     // Leaves its painter and goes once the event loop is back (a change of
     // the application's style walks a list of the widgets that would still
     // hold it).
@@ -288,8 +293,8 @@ void FocusRingPainter::watch(QWidget* widget)
         if (QWidget* viewport = area->viewport()) {
             viewport->installEventFilter(this);
             // A box polished again while it has the focus.
-            if (area->hasFocus() && !ScrollProbe::of(*viewport, *this))
-                new ScrollProbe(viewport, *this);
+            if (area->hasFocus())
+                ScrollProbe::keepIn(*viewport, *this);
         }
     } else if (qobject_cast<QRadioButton*>(widget)) {
         widget->installEventFilter(this);
@@ -331,8 +336,8 @@ bool FocusRingPainter::eventFilter(QObject* watched, QEvent* event)
         if (QWidget* viewport = static_cast<QAbstractScrollArea*>(widget)->viewport()) {
             viewport->removeEventFilter(this);
             viewport->installEventFilter(this);
-            if (event->type() == QEvent::FocusIn && !ScrollProbe::of(*viewport, *this))
-                new ScrollProbe(viewport, *this);
+            if (event->type() == QEvent::FocusIn)
+                ScrollProbe::keepIn(*viewport, *this);
             viewport->update();
         }
         widget->update();

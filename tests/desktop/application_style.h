@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -86,6 +87,16 @@ public:
     {
         return std::string(std::get<0>(info.param).name) + "On" + std::get<1>(info.param).name
                + "Under" + std::get<2>(info.param);
+    }
+
+    // Its rows: every case of `cases` in every scheme of `schemes` under
+    // every base style of `bases`.
+    template <std::size_t C, std::size_t S, std::size_t B>
+    static auto rows(const Case (&cases)[C], const Scheme (&schemes)[S],
+                     const char* const (&bases)[B])
+    {
+        return ::testing::Combine(::testing::ValuesIn(cases), ::testing::ValuesIn(schemes),
+                                  ::testing::ValuesIn(bases));
     }
 
 protected:

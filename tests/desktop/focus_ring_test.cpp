@@ -190,10 +190,7 @@ TEST_P(FocusRingTest, ChangesALineRoundTheControlByThreeToOne)
     EXPECT_TRUE(line.adjusted(-6, -6, 6, 6).contains(changedRect));
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest,
-                         ::testing::Combine(::testing::ValuesIn(kKinds),
-                                            ::testing::ValuesIn(kSchemes),
-                                            ::testing::ValuesIn(kBases)),
+INSTANTIATE_TEST_SUITE_P(ProgramStyle, FocusRingTest, FocusRingTest::rows(kKinds, kSchemes, kBases),
                          FocusRingTest::rowName);
 
 // After a scheme change while the program runs, the focus follows the new

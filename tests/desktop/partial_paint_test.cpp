@@ -92,9 +92,7 @@ TEST_P(PartialPaintTest, DrawsThePartAsThePaintOfTheWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, PartialPaintTest,
-                         ::testing::Combine(::testing::ValuesIn(kParts),
-                                            ::testing::ValuesIn(kSchemes),
-                                            ::testing::ValuesIn(kBases)),
+                         PartialPaintTest::rows(kParts, kSchemes, kBases),
                          PartialPaintTest::rowName);
 
 } // namespace

@@ -244,9 +244,7 @@ TEST_P(ScrolledRingTest, LeavesNoCopyOfTheRingAcrossTheText)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, ScrolledRingTest,
-                         ::testing::Combine(::testing::ValuesIn(kScrolls),
-                                            ::testing::ValuesIn(kSchemes),
-                                            ::testing::ValuesIn(kBases)),
+                         ScrolledRingTest::rows(kScrolls, kSchemes, kBases),
                          ScrolledRingTest::rowName);
 
 // A memo whose viewport leaves room beside it, as one with line numbers
@@ -298,9 +296,7 @@ TEST_P(MovedViewportTest, KeepsTheRingAtTheBoxsEdge)
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramStyle, MovedViewportTest,
-                         ::testing::Combine(::testing::ValuesIn(kViewportMoves),
-                                            ::testing::ValuesIn(kSchemes),
-                                            ::testing::ValuesIn(kBases)),
+                         MovedViewportTest::rows(kViewportMoves, kSchemes, kBases),
                          MovedViewportTest::rowName);
 
 // The application's style replaced while a box has the focus (as when the
